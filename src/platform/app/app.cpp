@@ -1,0 +1,153 @@
+#include "platform/app/app.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+
+#include <SDL.h>
+
+#include "platform/app/engine_loop.hpp"
+#include "platform/app/launch_options.hpp"
+#include "platform/app/sdl_events.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/time.hpp"
+#include "platform/display/display.hpp"
+#include "platform/input/input.hpp"
+#include "platform/input/scripted_input.hpp"
+#include "platform/io/file_system.hpp"
+#include "platform/scene/data_error.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/world.hpp"
+
+namespace engine {
+namespace {
+
+SDL_Window* open_window(const launch_options& o) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.headless) flags |= SDL_WINDOW_HIDDEN;
+  return SDL_CreateWindow("Pellimor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+}
+
+int run(const launch_options& o) {
+  set_current_launch(o);
+  if (o.seed) random::seed(*o.seed);
+  if (!o.data_dir.empty()) io::set_persistent_data_path(o.data_dir);
+  const bool rendering = !o.no_render;
+  if (o.headless && rendering) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+
+  Uint32 sdl_flags = SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER;
+  if (rendering) sdl_flags |= SDL_INIT_VIDEO;
+  if (SDL_Init(sdl_flags) != 0) {
+    std::fprintf(stderr, "pellimor: cannot start SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_Window* window = nullptr;
+  if (rendering) {
+    window = open_window(o);
+    if (!window) {
+      std::fprintf(stderr, "pellimor: cannot open a window: %s\n", SDL_GetError());
+      SDL_Quit();
+      return 1;
+    }
+    display::control::attach_window(window);
+  } else {
+    display::control::set_size(o.width, o.height);
+  }
+  // On a desktop the mouse is there; a touch screen is assumed too, as on the phone.
+  input::control::set_devices(true, true, true);
+  if (!o.input_script.empty() || o.headless) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "0");
+  sdl_events::open_gamepads();
+
+  std::optional<input::scripted_input> script;
+  if (!o.input_script.empty()) script = input::scripted_input::from_file(o.input_script);
+
+  int exit_code = 0;
+  bool quit_scene_reached = false;
+  {
+    engine_loop loop(o, rendering);
+    loop.set_input_feed([&](std::uint64_t frame) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+        // A scripted run ignores the real devices so that it replays exactly.
+        if (!script || e.type == SDL_QUIT) sdl_events::handle(e);
+      }
+      if (script && !script->apply(frame)) display::quit();
+    });
+    scene_manager::add_loaded_listener([&](const std::string& name) {
+      std::fprintf(stderr, "scene: %s\n", name.c_str());
+      if (!o.quit_on_scene.empty() && name == o.quit_on_scene) quit_scene_reached = true;
+    });
+
+    std::string first = o.scene;
+    if (first.empty()) {
+      const auto& list = scene_manager::scene_list();
+      if (list.empty()) throw data_error("scenes/scene_list.json: no scenes listed");
+      first = list.front();
+    }
+    if (!scene_manager::scene_exists(first)) {
+      std::fprintf(stderr, "pellimor: no scene named \"%s\"\n", first.c_str());
+      exit_code = 2;
+    } else {
+      scene_manager::load_scene_now(first);
+      auto last = std::chrono::steady_clock::now();
+      long long frames = 0;
+      while (!display::quit_requested() && !quit_scene_reached && (o.frames < 0 || frames < o.frames)) {
+        double dt = o.fixed_frame_time;
+        auto now = std::chrono::steady_clock::now();
+        if (dt <= 0.0) dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        loop.frame(dt);
+        ++frames;
+        int fps = display::target_frame_rate();
+        if (fps > 0 && o.fixed_frame_time <= 0.0) {
+          auto budget = std::chrono::duration<double>(1.0 / fps);
+          auto spent = std::chrono::steady_clock::now() - now;
+          if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        }
+      }
+    }
+    world::instance().reset();
+  }
+  sdl_events::close();
+  if (window) SDL_DestroyWindow(window);
+  SDL_Quit();
+  return exit_code;
+}
+
+}  // namespace
+
+int run_app(const std::vector<std::string>& args) {
+  std::string error;
+  bool help = false;
+  auto o = parse_launch_options(args, error, help);
+  if (help) {
+    std::fputs(launch_help().c_str(), stdout);
+    return 0;
+  }
+  if (!o) {
+    std::fprintf(stderr, "pellimor: %s\n%s", error.c_str(), launch_help().c_str());
+    return 2;
+  }
+  try {
+    return run(*o);
+  } catch (const data_error& e) {
+    std::fprintf(stderr, "pellimor: bad game data: %s\n", e.what());
+    return 3;
+  }
+}
+
+int run_app(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return run_app(args);
+}
+
+}  // namespace engine

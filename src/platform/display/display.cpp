@@ -1,0 +1,158 @@
+#include "platform/display/display.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <SDL.h>
+
+#include "platform/input/input.hpp"
+
+namespace engine::display {
+namespace {
+struct state {
+  SDL_Window* window = nullptr;
+  int width = 1280, height = 720;
+  window_mode mode = window_mode::windowed;
+  int vsync = 1;
+  int target_fps = -1;
+  bool cursor_visible = true, cursor_locked = false;
+  bool focused = true;
+  bool quit = false;
+  std::vector<std::function<void(bool)>> focus_listeners;
+};
+state& st() {
+  static state s;
+  return s;
+}
+}  // namespace
+
+std::vector<resolution> supported_resolutions() {
+  std::vector<resolution> out;
+  if (SDL_WasInit(SDL_INIT_VIDEO)) {
+    int n = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < n; ++i) {
+      SDL_DisplayMode m;
+      if (SDL_GetDisplayMode(0, i, &m) == 0) {
+        resolution r{m.w, m.h, m.refresh_rate > 0 ? m.refresh_rate : 60};
+        if (std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
+      }
+    }
+  }
+  if (out.empty()) out.push_back({st().width, st().height, 60});
+  return out;
+}
+
+resolution current_resolution() { return {st().width, st().height, 60}; }
+int screen_width() { return st().width; }
+int screen_height() { return st().height; }
+
+void set_resolution(int width, int height, window_mode mode) {
+  auto& s = st();
+  if (width <= 0 || height <= 0) return;
+  s.mode = mode;
+  if (s.window) {
+    Uint32 flags = 0;
+    if (mode == window_mode::exclusive_fullscreen) flags = SDL_WINDOW_FULLSCREEN;
+    if (mode == window_mode::fullscreen_window) flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(s.window, flags);
+    if (flags == 0) SDL_SetWindowSize(s.window, width, height);
+    if (mode == window_mode::maximized_window) SDL_MaximizeWindow(s.window);
+    int w = width, h = height;
+    SDL_GetWindowSize(s.window, &w, &h);
+    control::set_size(w, h);
+  } else {
+    control::set_size(width, height);
+  }
+}
+
+window_mode current_window_mode() { return st().mode; }
+
+void set_vsync(int count) {
+  st().vsync = count;
+  if (st().window && SDL_GL_GetCurrentContext()) SDL_GL_SetSwapInterval(count > 0 ? 1 : 0);
+}
+int vsync() { return st().vsync; }
+void set_target_frame_rate(int fps) { st().target_fps = fps; }
+int target_frame_rate() { return st().target_fps; }
+
+void set_cursor_visible(bool visible) {
+  st().cursor_visible = visible;
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+bool cursor_visible() { return st().cursor_visible; }
+void set_cursor_locked(bool locked) {
+  st().cursor_locked = locked;
+  if (st().window) SDL_SetWindowGrab(st().window, locked ? SDL_TRUE : SDL_FALSE);
+}
+bool cursor_locked() { return st().cursor_locked; }
+
+locale system_locale() {
+  locale out;
+  std::string tag;
+  if (const char* env = std::getenv("PELLIMOR_LOCALE"); env && *env) {
+    tag = env;
+  } else if (SDL_Locale* list = SDL_GetPreferredLocales()) {
+    if (list[0].language) {
+      tag = list[0].language;
+      if (list[0].country) tag += std::string("-") + list[0].country;
+    }
+    SDL_free(list);
+  }
+  // "zh-Hans-CN", "pt_BR.UTF-8", "en-US"
+  for (char& ch : tag)
+    if (ch == '_') ch = '-';
+  if (auto dot = tag.find('.'); dot != std::string::npos) tag.resize(dot);
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= tag.size()) {
+    auto dash = tag.find('-', start);
+    parts.push_back(tag.substr(start, dash == std::string::npos ? std::string::npos : dash - start));
+    if (dash == std::string::npos) break;
+    start = dash + 1;
+  }
+  if (!parts.empty()) out.language = parts[0];
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    if (parts[i].size() == 4) out.script = parts[i];
+    else if (parts[i].size() == 2) out.country = parts[i];
+  }
+  for (char& ch : out.language) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  for (char& ch : out.country) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return out;
+}
+
+std::string culture_name() {
+  auto l = system_locale();
+  if (l.language.empty()) return {};
+  return l.country.empty() ? l.language : l.language + "-" + l.country;
+}
+
+bool has_focus() { return st().focused; }
+void add_focus_listener(std::function<void(bool)> fn) { st().focus_listeners.push_back(std::move(fn)); }
+void quit() { st().quit = true; }
+bool quit_requested() { return st().quit; }
+
+namespace control {
+void attach_window(SDL_Window* window) {
+  st().window = window;
+  if (window) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    set_size(w, h);
+  }
+}
+SDL_Window* window() { return st().window; }
+void set_size(int width, int height) {
+  st().width = width;
+  st().height = height;
+  input::control::set_screen_size(vec2(static_cast<float>(width), static_cast<float>(height)));
+}
+void focus_changed(bool focused) {
+  if (st().focused == focused) return;
+  st().focused = focused;
+  auto listeners = st().focus_listeners;
+  for (auto& l : listeners) l(focused);
+}
+void reset_quit() { st().quit = false; }
+}  // namespace control
+
+}  // namespace engine::display

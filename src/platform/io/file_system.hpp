@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::io {
+
+// The player's persistent data folder: set by --data-dir, else PELLIMOR_DATA_DIR, else the
+// platform's preference folder.
+std::filesystem::path persistent_data_path();
+void set_persistent_data_path(const std::filesystem::path& p);
+
+bool create_folder(const std::filesystem::path& p);
+bool exists(const std::filesystem::path& p);
+std::optional<std::string> read_text(const std::filesystem::path& p);
+// Writes to a temporary file in the same folder, flushes it, then renames it over the target,
+// so the old file survives any failure. Returns false (and leaves the target untouched) on error.
+bool write_text_atomic(const std::filesystem::path& p, std::string_view text);
+
+namespace control {
+// Tests simulate a crash after the temporary file is written and before the rename.
+void set_fail_before_rename(bool fail);
+}
+
+}  // namespace engine::io

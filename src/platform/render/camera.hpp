@@ -1,0 +1,42 @@
+#pragma once
+// A camera draws the renderers on the layers of its culling mask into its target texture
+// (or the window when it has none), in order of depth.
+#include <cstdint>
+
+#include "platform/core/math.hpp"
+#include "platform/scene/component.hpp"
+
+namespace engine {
+
+class render_texture;
+
+enum class camera_clear { solid_color, depth_only, nothing };
+
+class camera : public component {
+ public:
+  float m_field_of_view = 60.0f;  // vertical, degrees
+  float m_near = 0.1f;
+  float m_far = 1000.0f;
+  camera_clear m_clear_flags = camera_clear::solid_color;
+  color m_background{0, 0, 0, 1};
+  std::uint32_t m_culling_mask = 0xffffffffu;
+  float m_depth = 0.0f;
+  bool m_orthographic = false;
+  float m_orthographic_size = 5.0f;
+  render_texture* m_target_texture = nullptr;
+
+  float aspect() const;
+  int pixel_width() const;
+  int pixel_height() const;
+  mat4 view_matrix() const;
+  mat4 projection_matrix() const;
+  // A ray through a point of the target in pixels (origin bottom left).
+  void screen_point_to_ray(vec2 pixel, vec3& origin, vec3& direction) const;
+  vec3 world_to_screen_point(const vec3& p) const;  // pixels and depth
+  vec3 viewport_point_to_world(const vec3& viewport) const;
+
+  void on_enable() override;
+  void on_disable() override;
+};
+
+}  // namespace engine

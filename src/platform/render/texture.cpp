@@ -1,0 +1,109 @@
+#include "platform/render/texture.hpp"
+
+#include <map>
+
+#include <stb_image.h>
+
+#include "platform/io/resources.hpp"
+#include "platform/render/gl.hpp"
+#include "platform/scene/data_error.hpp"
+
+namespace engine {
+
+texture::texture(int width, int height) { resize(width, height); }
+
+texture::~texture() { release_gpu(); }
+
+void texture::set_filter(filter_mode f) {
+  if (f != m_filter) m_sampler_dirty = true;
+  m_filter = f;
+}
+void texture::set_wrap(wrap_mode w) {
+  if (w != m_wrap) m_sampler_dirty = true;
+  m_wrap = w;
+}
+
+std::vector<std::uint8_t>& texture::edit_pixels() {
+  m_dirty = true;
+  return m_pixels;
+}
+
+void texture::resize(int width, int height) {
+  m_width = width;
+  m_height = height;
+  m_pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+  m_dirty = true;
+}
+
+void texture::set_pixel(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+  auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) * 4;
+  m_pixels[i] = r;
+  m_pixels[i + 1] = g;
+  m_pixels[i + 2] = b;
+  m_pixels[i + 3] = a;
+  m_dirty = true;
+}
+
+std::uint32_t texture::gl_id() {
+  if (!m_gl_id) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    m_gl_id = id;
+    m_dirty = m_sampler_dirty = true;
+  }
+  glBindTexture(GL_TEXTURE_2D, m_gl_id);
+  if (m_dirty) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 m_pixels.empty() ? nullptr : m_pixels.data());
+    m_dirty = false;
+  }
+  if (m_sampler_dirty) {
+    GLint f = m_filter == filter_mode::point ? GL_NEAREST : GL_LINEAR;
+    GLint w = m_wrap == wrap_mode::clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
+    m_sampler_dirty = false;
+  }
+  return m_gl_id;
+}
+
+void texture::release_gpu() {
+  if (m_gl_id) {
+    GLuint id = m_gl_id;
+    glDeleteTextures(1, &id);
+    m_gl_id = 0;
+  }
+  m_dirty = m_sampler_dirty = true;
+}
+
+namespace {
+std::map<std::string, std::unique_ptr<texture>>& cache() {
+  static std::map<std::string, std::unique_ptr<texture>> c;
+  return c;
+}
+}  // namespace
+
+texture* texture::load(const std::string& path) {
+  auto& c = cache();
+  if (auto it = c.find(path); it != c.end()) return it->second.get();
+  auto file = resources::find(path, ".png");
+  if (!file) throw data_error("texture \"" + path + "\" not found (" + path + ".png)");
+  int w = 0, h = 0, n = 0;
+  stbi_set_flip_vertically_on_load(1);
+  unsigned char* data = stbi_load(file->c_str(), &w, &h, &n, 4);
+  if (!data) throw data_error(file->string() + ": not a readable PNG");
+  auto t = std::make_unique<texture>(w, h);
+  std::copy(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, t->edit_pixels().begin());
+  stbi_image_free(data);
+  auto* raw = t.get();
+  c[path] = std::move(t);
+  return raw;
+}
+
+void texture::clear_cache() { cache().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// Textures: pixels kept on the CPU side (RGBA8) and uploaded to the GPU when drawn.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class filter_mode { point, bilinear };
+enum class wrap_mode { clamp, repeat };
+
+class texture {
+ public:
+  texture() = default;
+  texture(int width, int height);
+  texture(const texture&) = delete;
+  texture& operator=(const texture&) = delete;
+  virtual ~texture();
+
+  int width() const { return m_width; }
+  int height() const { return m_height; }
+  filter_mode filter() const { return m_filter; }
+  wrap_mode wrap() const { return m_wrap; }
+  void set_filter(filter_mode f);
+  void set_wrap(wrap_mode w);
+
+  // RGBA8 rows from the bottom up, as GL expects.
+  const std::vector<std::uint8_t>& pixels() const { return m_pixels; }
+  std::vector<std::uint8_t>& edit_pixels();
+  void resize(int width, int height);
+  void set_pixel(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+
+  // The GL name, uploading the pixels first when they changed. Needs a current GL context.
+  virtual std::uint32_t gl_id();
+  void release_gpu();
+
+  // Loads a PNG from the asset roots by resource path ("sprites/tutorial_move"); cached for the
+  // run. A missing file is a data error naming the path.
+  static texture* load(const std::string& path);
+  static void clear_cache();
+
+ protected:
+  int m_width = 0;
+  int m_height = 0;
+  filter_mode m_filter = filter_mode::bilinear;
+  wrap_mode m_wrap = wrap_mode::clamp;
+  std::vector<std::uint8_t> m_pixels;
+  std::uint32_t m_gl_id = 0;
+  bool m_dirty = true;
+  bool m_sampler_dirty = true;
+};
+
+}  // namespace engine
