@@ -112,7 +112,7 @@ void routine_scheduler::resume_due() {
     switch (s->wait) {
       case detail::wait_kind::none:
       case detail::wait_kind::frames: ready = true; break;
-      case detail::wait_kind::seconds: ready = clock + 1e-9 >= s->resume_time; break;
+      case detail::wait_kind::seconds: ready = clock + 1e-5 >= s->resume_time; break;  // float seconds
       case detail::wait_kind::until: ready = true; break;  // checked below
     }
     if (ready) due.push_back(s);

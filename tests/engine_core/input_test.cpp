@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/headless_world.hpp"
+#include "platform/input/input.hpp"
+#include "platform/input/scripted_input.hpp"
+#include "platform/scene/data_error.hpp"
+
+namespace {
+namespace in = engine::input;
+using nlohmann::json;
+
+struct frame_sample {
+  bool held, pressed, released;
+};
+
+// Replays a timeline through the engine's frame and samples one key each frame.
+std::vector<frame_sample> sample_key(const json& events, in::key k, int frames) {
+  engine::headless_world w;
+  auto script = in::scripted_input::from_json({{"events", events}}, "timeline");
+  w.loop().set_input_feed([&](std::uint64_t f) { script.apply(f); });
+  std::vector<frame_sample> out;
+  for (int i = 0; i < frames; ++i) {
+    w.step();
+    out.push_back({in::get_key(k), in::get_key_down(k), in::get_key_up(k)});
+  }
+  return out;
+}
+
+TEST(scripted_input, pressed_and_released_edges_last_one_frame) {
+  auto s = sample_key(json::array({{{"frame", 1}, {"key", "w"}, {"down", true}},
+                                   {{"frame", 3}, {"key", "w"}, {"down", false}}}),
+                      in::key::w, 5);
+  EXPECT_FALSE(s[0].held);
+  EXPECT_TRUE(s[1].held && s[1].pressed && !s[1].released);
+  EXPECT_TRUE(s[2].held && !s[2].pressed);
+  EXPECT_TRUE(!s[3].held && s[3].released);
+  EXPECT_TRUE(!s[4].held && !s[4].released);
+}
+
+TEST(scripted_input, hold_for_frames_shorthand) {
+  auto s = sample_key(json::array({{{"frame", 0}, {"key", "space"}, {"frames", 2}}}), in::key::space, 4);
+  EXPECT_TRUE(s[0].pressed);
+  EXPECT_TRUE(s[1].held);
+  EXPECT_TRUE(s[2].released);
+}
+
+TEST(scripted_input, taps_drive_the_primary_pointer) {
+  engine::headless_world w({.width = 1000, .height = 500});
+  auto script = in::scripted_input::from_json(
+      {{"events", json::array({{{"frame", 1}, {"tap", {0.25, 0.5}}},
+                               {{"frame", 2}, {"touch", 7}, {"phase", "began"}, {"x", 0.9}, {"y", 0.1}}})}},
+      "timeline");
+  w.loop().set_input_feed([&](std::uint64_t f) { script.apply(f); });
+  w.step(2);  // frame 1: finger 0 down
+  EXPECT_TRUE(in::pointer_pressed());
+  EXPECT_EQ(in::pointer_position(), engine::vec2(250, 250));
+  w.step();  // frame 2: second finger; the first stays primary
+  EXPECT_EQ(in::touch_count(), 2);
+  EXPECT_FALSE(in::pointer_pressed());
+  EXPECT_EQ(in::pointer_position(), engine::vec2(250, 250));
+  w.step();  // frame 3: finger 0 lifts
+  EXPECT_TRUE(in::pointer_released());
+  w.step();
+  EXPECT_EQ(in::touch_count(), 1);
+  EXPECT_EQ(in::get_touch(0).finger_id, 7);
+}
+
+TEST(scripted_input, gamepad_buttons_and_axes) {
+  engine::headless_world w;
+  auto script = in::scripted_input::from_json(
+      {{"events", json::array({{{"frame", 0}, {"pad_connected", true}},
+                               {{"frame", 1}, {"pad_button", "start"}, {"down", true}},
+                               {{"frame", 1}, {"pad_axis", "left_y"}, {"value", -0.5}},
+                               {{"frame", 2}, {"pad_connected", false}}})}},
+      "timeline");
+  w.loop().set_input_feed([&](std::uint64_t f) { script.apply(f); });
+  w.step(2);
+  EXPECT_TRUE(in::gamepad_connected());
+  EXPECT_TRUE(in::gamepad_button_down(in::pad_button::start));
+  EXPECT_FLOAT_EQ(in::gamepad_axis(in::pad_axis::left_y), -0.5f);
+  w.step();
+  EXPECT_FALSE(in::gamepad_connected());
+  EXPECT_FLOAT_EQ(in::gamepad_axis(in::pad_axis::left_y), 0.0f);
+}
+
+TEST(scripted_input, bad_timelines_are_data_errors) {
+  for (const json& events : {json::array({{{"key", "w"}}}),                      // no frame
+                             json::array({{{"frame", 1}, {"key", "not_a_key"}}}),  // unknown key
+                             json::array({{{"frame", 1}, {"pad_button", "z"}}}),
+                             json::array({{{"frame", 1}, {"wiggle", true}}})}) {
+    EXPECT_THROW(in::scripted_input::from_json({{"events", events}}, "timeline"), engine::data_error) << events;
+  }
+}
+
+}  // namespace
