@@ -1,7 +1,15 @@
 #pragma once
 // A camera draws the renderers on the layers of its culling mask into its target texture
-// (or the window when it has none), in order of depth.
+// (or the window when it has none), in order of depth. Perspective in the left-handed
+// convention: x right, y up, looking along +z of its transform.
+//
+// Scene fields: m_field_of_view, m_near, m_far, m_clear_flags ("solid_color", "depth_only",
+// "nothing"), m_background, m_culling_mask (bits by layer, or a list of layer numbers),
+// m_depth, m_orthographic, m_orthographic_size, m_target_texture ({"name": "3d_low",
+// "width": 853, "height": 480} makes or finds a named target; without "width" it follows the
+// window's aspect ratio; a bare name finds one made before).
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/math.hpp"
 #include "platform/scene/component.hpp"
@@ -37,6 +45,12 @@ class camera : public component {
 
   void on_enable() override;
   void on_disable() override;
+  ~camera() override;
+
+  // Enabled cameras in the order they were enabled.
+  static const std::vector<camera*>& all_cameras();
+  // The enabled camera tagged "MainCamera", or else the first enabled one.
+  static camera* main();
 };
 
 }  // namespace engine

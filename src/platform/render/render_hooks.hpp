@@ -7,13 +7,15 @@ namespace engine {
 
 class camera;
 
-// Called with the camera's framebuffer bound and its viewport set.
+// Called with the camera's framebuffer bound and its viewport set, after its scene was drawn
+// and before its image effects. GL state on entry: depth test, culling and blending off; the
+// renderer sets its own state again afterwards.
 using camera_overlay = std::function<void(camera& cam, int target_width, int target_height)>;
 void add_camera_overlay(camera_overlay overlay);
 void run_camera_overlays(camera& cam, int target_width, int target_height);
 
-// Called after every camera, with the window's framebuffer bound: the canvases that compose
-// the frame onto the screen draw here.
+// Called after every camera (and after the screen_blit components), with the window's
+// framebuffer bound: the canvases that compose the frame onto the screen draw here.
 using screen_overlay = std::function<void(int window_width, int window_height)>;
 void add_screen_overlay(screen_overlay overlay);
 void run_screen_overlays(int window_width, int window_height);

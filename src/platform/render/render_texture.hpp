@@ -1,5 +1,9 @@
 #pragma once
 // A render target: a colour texture (and optionally a depth buffer) that cameras draw into.
+// Targets are RGBA8, clamped at the edges and point filtered unless set otherwise.
+#include <memory>
+#include <string>
+
 #include "platform/render/texture.hpp"
 
 namespace engine {
@@ -11,15 +15,26 @@ class render_texture : public texture {
   static std::unique_ptr<render_texture> like(const render_texture& other);
   ~render_texture() override;
 
+  // Targets that scenes name ("3d_low"): made on first mention and kept for the run, so that
+  // a camera and the image showing its picture share one. Size 0 asks for the named one only
+  // (nullptr when it does not exist yet).
+  static render_texture* named(const std::string& name, int width = 0, int height = 0, bool depth = true);
+  static void clear_named();
+
+  // Pooled targets for passes within a frame (image effects); give them back the same frame.
+  static render_texture* get_temporary(int width, int height, bool depth = false);
+  static void release_temporary(render_texture* t);
+
   bool has_depth() const { return m_depth; }
   // The colour attachment; creates the GPU objects on first use.
   std::uint32_t gl_id() override;
   std::uint32_t framebuffer();
   void resize_target(int width, int height);
+  // Frees the GPU objects; the target is made again if drawn into later.
   void destroy();
   // Reads the pixels back (RGBA8, bottom row first) into the CPU copy and returns it.
   const std::vector<std::uint8_t>& read_back();
-  // Writes the target as PNG (top row first).
+  // Writes the target as PNG (top row first). False without a GL context or on a write error.
   bool save_png(const std::string& path);
 
  private:

@@ -6,6 +6,7 @@
 
 #include "platform/io/resources.hpp"
 #include "platform/render/gl.hpp"
+#include "platform/render/gpu.hpp"
 #include "platform/scene/data_error.hpp"
 
 namespace engine {
@@ -45,11 +46,15 @@ void texture::set_pixel(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8
   m_dirty = true;
 }
 
+bool texture::gpu_valid() const { return m_gl_id && m_gl_generation == gpu::generation(); }
+
 std::uint32_t texture::gl_id() {
+  if (m_gl_id && m_gl_generation != gpu::generation()) m_gl_id = 0;  // made in a context now gone
   if (!m_gl_id) {
     GLuint id = 0;
     glGenTextures(1, &id);
     m_gl_id = id;
+    m_gl_generation = gpu::generation();
     m_dirty = m_sampler_dirty = true;
   }
   glBindTexture(GL_TEXTURE_2D, m_gl_id);
@@ -72,11 +77,11 @@ std::uint32_t texture::gl_id() {
 }
 
 void texture::release_gpu() {
-  if (m_gl_id) {
+  if (gpu_valid()) {
     GLuint id = m_gl_id;
     glDeleteTextures(1, &id);
-    m_gl_id = 0;
   }
+  m_gl_id = 0;
   m_dirty = m_sampler_dirty = true;
 }
 
@@ -97,6 +102,7 @@ texture* texture::load(const std::string& path) {
   unsigned char* data = stbi_load(file->c_str(), &w, &h, &n, 4);
   if (!data) throw data_error(file->string() + ": not a readable PNG");
   auto t = std::make_unique<texture>(w, h);
+  t->set_name(path);
   std::copy(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, t->edit_pixels().begin());
   stbi_image_free(data);
   auto* raw = t.get();
@@ -105,5 +111,17 @@ texture* texture::load(const std::string& path) {
 }
 
 void texture::clear_cache() { cache().clear(); }
+
+texture* texture::white() {
+  static texture* t = [] {
+    auto* w = new texture(1, 1);  // lives for the run
+    w->set_pixel(0, 0, 255, 255, 255, 255);
+    w->set_filter(filter_mode::point);
+    w->set_wrap(wrap_mode::repeat);
+    w->set_name("white");
+    return w;
+  }();
+  return t;
+}
 
 }  // namespace engine

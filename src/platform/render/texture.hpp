@@ -18,6 +18,10 @@ class texture {
   texture& operator=(const texture&) = delete;
   virtual ~texture();
 
+  // Scenes and code find shared textures by name ("3d_low").
+  const std::string& name() const { return m_name; }
+  void set_name(std::string n) { m_name = std::move(n); }
+
   int width() const { return m_width; }
   int height() const { return m_height; }
   filter_mode filter() const { return m_filter; }
@@ -34,11 +38,15 @@ class texture {
   // The GL name, uploading the pixels first when they changed. Needs a current GL context.
   virtual std::uint32_t gl_id();
   void release_gpu();
+  // Whether the GPU copy was made in the current context.
+  bool gpu_valid() const;
 
   // Loads a PNG from the asset roots by resource path ("sprites/tutorial_move"); cached for the
   // run. A missing file is a data error naming the path.
   static texture* load(const std::string& path);
   static void clear_cache();
+  // A 1x1 opaque white texture, used where a material names no texture.
+  static texture* white();
 
  protected:
   int m_width = 0;
@@ -46,7 +54,9 @@ class texture {
   filter_mode m_filter = filter_mode::bilinear;
   wrap_mode m_wrap = wrap_mode::clamp;
   std::vector<std::uint8_t> m_pixels;
+  std::string m_name;
   std::uint32_t m_gl_id = 0;
+  std::uint32_t m_gl_generation = 0;
   bool m_dirty = true;
   bool m_sampler_dirty = true;
 };

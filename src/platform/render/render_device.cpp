@@ -1,0 +1,390 @@
+#include "platform/render/render_device.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <glm/gtc/type_ptr.hpp>
+#include <stb_image_write.h>
+
+#include "platform/app/launch_options.hpp"
+#include "platform/core/log.hpp"
+#include "platform/display/display.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/gl.hpp"
+#include "platform/render/gpu.hpp"
+#include "platform/render/light.hpp"
+#include "platform/render/material.hpp"
+#include "platform/render/mesh.hpp"
+#include "platform/render/render_hooks.hpp"
+#include "platform/render/render_settings.hpp"
+#include "platform/render/render_texture.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/screen_blit.hpp"
+#include "platform/render/shader.hpp"
+#include "platform/scene/scene_object.hpp"
+
+namespace engine {
+namespace {
+render_device*& current_device() {
+  static render_device* d = nullptr;
+  return d;
+}
+const subsystem_registration<render_device> reg(100);
+
+constexpr int max_lights = 4;
+const int main_tex_id = shader::property_to_id("_MainTex");
+
+bool is_fullscreen_shader(const shader* s) { return s && (s->name() == "blit" || s->name() == "dither"); }
+}  // namespace
+
+render_device* render_device::current() { return current_device(); }
+
+bool render_device::start(const launch_options& options) {
+  m_window = display::control::window();
+  if (!m_window) return false;
+  SDL_GLContext ctx = SDL_GL_CreateContext(m_window);
+  if (!ctx) {
+    log::error(std::string("render: cannot make an OpenGL ES 3.0 context: ") + SDL_GetError());
+    return false;
+  }
+  m_context = ctx;
+  SDL_GL_MakeCurrent(m_window, ctx);
+  gpu::context_created();
+  // Runs driven by a fixed frame time go as fast as they can.
+  SDL_GL_SetSwapInterval(options.headless || options.fixed_frame_time > 0 ? 0 : (display::vsync() > 0 ? 1 : 0));
+  const char* renderer_name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  log::info(std::string("render: ") + (renderer_name ? renderer_name : "unknown renderer"));
+  GLuint vao = 0;
+  glGenVertexArrays(1, &vao);
+  m_fullscreen_vao = vao;
+  m_blit_material = new material(shader::find("blit"));
+  m_screenshot = options.screenshot;
+  m_screenshot_frame = options.screenshot_frame >= 0 ? options.screenshot_frame
+                                                     : (options.frames > 0 ? options.frames - 1 : -1);
+  m_screenshot_at_quit = !m_screenshot.empty() && m_screenshot_frame < 0;
+  m_screenshot_done = false;
+  m_frames = 0;
+  update_window_size();
+  current_device() = this;
+  return true;
+}
+
+void render_device::shutdown() {
+  if (current_device() == this) current_device() = nullptr;
+  if (!m_context) return;
+  if (m_fullscreen_vao) {
+    GLuint vao = m_fullscreen_vao;
+    glDeleteVertexArrays(1, &vao);
+    m_fullscreen_vao = 0;
+  }
+  delete m_blit_material;
+  m_blit_material = nullptr;
+  gpu::context_destroyed();
+  SDL_GL_MakeCurrent(m_window, nullptr);
+  SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
+  m_context = nullptr;
+}
+
+void render_device::update_window_size() {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(m_window, &w, &h);
+  if (w <= 0 || h <= 0) SDL_GetWindowSize(m_window, &w, &h);
+  m_window_width = std::max(w, 1);
+  m_window_height = std::max(h, 1);
+}
+
+void render_device::invalidate_state() { m_cache.valid = false; }
+
+void render_device::neutral_state() {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  m_cache.valid = false;
+}
+
+void render_device::set_state(const render_state& s) {
+  const bool all = !m_cache.valid;
+  const render_state& c = m_cache.state;
+  if (all || s.blend != c.blend) {
+    if (s.blend == blend_mode::opaque) {
+      glDisable(GL_BLEND);
+    } else {
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, s.blend == blend_mode::additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    }
+  }
+  if (all || s.cull != c.cull) {
+    if (s.cull == cull_mode::off) {
+      glDisable(GL_CULL_FACE);
+    } else {
+      glEnable(GL_CULL_FACE);
+      glCullFace(s.cull == cull_mode::back ? GL_BACK : GL_FRONT);
+    }
+  }
+  if (all || s.depth_write != c.depth_write) glDepthMask(s.depth_write ? GL_TRUE : GL_FALSE);
+  if (all || s.depth_test != c.depth_test) {
+    if (s.depth_test) glEnable(GL_DEPTH_TEST);
+    else glDisable(GL_DEPTH_TEST);
+  }
+  m_cache.state = s;
+  m_cache.valid = true;
+}
+
+void render_device::bind_target(render_texture* target) {
+  if (target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer());
+    glViewport(0, 0, target->width(), target->height());
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, m_window_width, m_window_height);
+  }
+}
+
+void render_device::set_lights(shader& s, const draw_item& item) {
+  const int count_loc = s.builtin_location(shader::u_light_count);
+  if (count_loc < 0) return;
+  // The strongest few lights that reach the draw's bounds.
+  const light* chosen[max_lights];
+  float score[max_lights];
+  int n = 0;
+  for (const light* l : light::all_lights()) {
+    if (!l->is_active_and_enabled() || l->m_intensity <= 0.0f) continue;
+    float sc;
+    if (l->m_type == light_type::directional) {
+      sc = 1e6f * l->m_intensity;
+    } else {
+      const float d = glm::length(l->transform().position() - item.centre) - item.radius;
+      if (d > l->m_range) continue;
+      const float dd = std::max(d, 0.0f);
+      sc = l->m_intensity / (1.0f + dd * dd);
+    }
+    int at = n < max_lights ? n : max_lights;
+    while (at > 0 && score[at - 1] < sc) --at;
+    if (at >= max_lights) continue;
+    const int last = std::min(n, max_lights - 1);
+    for (int k = last; k > at; --k) {
+      chosen[k] = chosen[k - 1];
+      score[k] = score[k - 1];
+    }
+    chosen[at] = l;
+    score[at] = sc;
+    if (n < max_lights) ++n;
+  }
+  vec4 pos[max_lights], col[max_lights], spot[max_lights];
+  for (int i = 0; i < n; ++i) {
+    const light& l = *chosen[i];
+    const auto& t = l.transform();
+    const vec3 fwd = t.forward();
+    if (l.m_type == light_type::directional)
+      pos[i] = vec4(-fwd, 0.0f);
+    else
+      pos[i] = vec4(t.position(), 1.0f);
+    col[i] = vec4(l.m_color.r * l.m_intensity, l.m_color.g * l.m_intensity, l.m_color.b * l.m_intensity, std::max(l.m_range, 1e-3f));
+    spot[i] = l.m_type == light_type::spot
+                  ? vec4(fwd, std::cos(math::clamp(l.m_spot_angle, 1.0f, 179.0f) * 0.5f * math::deg2rad))
+                  : vec4(0, 0, 1, -2.0f);
+  }
+  glUniform1i(count_loc, n);
+  if (n > 0) {
+    glUniform4fv(s.builtin_location(shader::u_light_pos), n, glm::value_ptr(pos[0]));
+    glUniform4fv(s.builtin_location(shader::u_light_color), n, glm::value_ptr(col[0]));
+    glUniform4fv(s.builtin_location(shader::u_light_spot), n, glm::value_ptr(spot[0]));
+  }
+}
+
+void render_device::draw_list(render_list& list) {
+  const camera_view& view = list.view();
+  const render_settings& env = render_settings::active();
+  const vec2 fog = env.m_fog && env.m_fog_end > env.m_fog_start
+                       ? vec2(env.m_fog_start, 1.0f / (env.m_fog_end - env.m_fog_start))
+                       : vec2(0.0f, 0.0f);
+  shader* current = nullptr;
+  const material* applied = nullptr;
+  for (const draw_item& item : list.items()) {
+    shader* s = item.mat->get_shader();
+    if (!s) continue;
+    if (s != current) {
+      if (!s->use()) continue;
+      current = s;
+      applied = nullptr;
+      // Per-camera values, once per program switch.
+      if (int l = s->builtin_location(shader::u_view_proj); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, glm::value_ptr(view.view_projection));
+      if (int l = s->builtin_location(shader::u_camera_pos); l >= 0) glUniform3fv(l, 1, glm::value_ptr(view.position));
+      if (int l = s->builtin_location(shader::u_fog); l >= 0) glUniform2f(l, fog.x, fog.y);
+      if (int l = s->builtin_location(shader::u_fog_color); l >= 0) glUniform3f(l, env.m_fog_color.r, env.m_fog_color.g, env.m_fog_color.b);
+      if (int l = s->builtin_location(shader::u_ambient); l >= 0) glUniform3f(l, env.m_ambient.r, env.m_ambient.g, env.m_ambient.b);
+    }
+    set_state(item.mat->state());
+    if (item.mat != applied) {
+      item.mat->apply(*s);
+      applied = item.mat;
+      if (int l = s->builtin_location(shader::u_additive); l >= 0)
+        glUniform1f(l, item.mat->state().blend == blend_mode::additive ? 1.0f : 0.0f);
+    }
+    if (int l = s->builtin_location(shader::u_model); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, glm::value_ptr(item.model));
+    if (int l = s->builtin_location(shader::u_normal_matrix); l >= 0) {
+      const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(item.model)));
+      glUniformMatrix3fv(l, 1, GL_FALSE, glm::value_ptr(nm));
+    }
+    if (s->lit()) set_lights(*s, item);
+    item.geometry->draw(item.index_count);
+  }
+  glBindVertexArray(0);
+}
+
+void render_device::render_camera(camera& cam) {
+  render_texture* target = cam.m_target_texture;
+  const int tw = target ? target->width() : m_window_width;
+  const int th = target ? target->height() : m_window_height;
+
+  m_effects.clear();
+  for (const auto& c : cam.game_object().components())
+    if (c.get() != &cam && c->has_render_image() && c->is_active_and_enabled()) m_effects.push_back(c.get());
+
+  // With image effects the scene is drawn into a temporary target first.
+  render_texture* scene_target = target;
+  if (!m_effects.empty()) {
+    scene_target = render_texture::get_temporary(tw, th, true);
+    if (cam.m_clear_flags != camera_clear::solid_color && target) blit(*target, scene_target, nullptr);
+  }
+  bind_target(scene_target);
+  if (!m_effects.empty() && !target && cam.m_clear_flags != camera_clear::solid_color) {
+    // Keep what the window shows under a camera that does not clear.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene_target->framebuffer());
+    glBlitFramebuffer(0, 0, tw, th, 0, 0, tw, th, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    bind_target(scene_target);
+  }
+  glDepthMask(GL_TRUE);
+  m_cache.valid = false;
+  if (cam.m_clear_flags == camera_clear::solid_color) {
+    glClearColor(cam.m_background.r, cam.m_background.g, cam.m_background.b, cam.m_background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (cam.m_clear_flags == camera_clear::depth_only) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  glFrontFace(GL_CW);  // front faces turn clockwise on screen, as the meshes are written
+
+  m_view.set(cam, cam.view_matrix(), cam.projection_matrix());
+  m_list.begin(m_view);
+  for (renderer* r : renderer::all_renderers()) {
+    if (!r->is_active_and_enabled()) continue;
+    if (!((cam.m_culling_mask >> static_cast<unsigned>(r->game_object().layer())) & 1u)) continue;
+    r->collect(m_list, m_view);
+  }
+  m_list.sort();
+  draw_list(m_list);
+
+  neutral_state();
+  run_camera_overlays(cam, tw, th);
+  invalidate_state();
+
+  if (!m_effects.empty()) {
+    render_texture* src = scene_target;
+    for (std::size_t i = 0; i < m_effects.size(); ++i) {
+      const bool last = i + 1 == m_effects.size();
+      render_texture* dst = last && target ? target : render_texture::get_temporary(tw, th, false);
+      m_effects[i]->on_render_image(*src, *dst);
+      render_texture::release_temporary(src);
+      src = dst;
+    }
+    if (!target) {
+      blit(*src, nullptr, nullptr);
+      render_texture::release_temporary(src);
+    }
+    invalidate_state();
+  }
+}
+
+void render_device::blit(texture& src, render_texture* dst, material* mat) {
+  material* m = mat ? mat : m_blit_material;
+  shader* s = m->get_shader();
+  if (!is_fullscreen_shader(s)) {
+    static bool warned = false;
+    if (!warned) log::warning("render: a full-screen pass needs the \"blit\" or \"dither\" shader; copying plainly");
+    warned = true;
+    m = m_blit_material;
+    s = m->get_shader();
+  }
+  bind_target(dst);
+  neutral_state();
+  if (!s->use()) return;
+  texture* previous = m->get_texture(main_tex_id);
+  m->set_texture(main_tex_id, &src);
+  m->apply(*s);
+  m->set_texture(main_tex_id, previous);
+  glBindVertexArray(m_fullscreen_vao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+}
+
+std::vector<std::uint8_t> render_device::capture_window(int& width, int& height) {
+  width = m_window_width;
+  height = m_window_height;
+  std::vector<std::uint8_t> px(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  return px;
+}
+
+void render_device::maybe_screenshot() {
+  if (m_screenshot.empty() || m_screenshot_done) return;
+  const bool due = m_screenshot_at_quit ? display::quit_requested()
+                                        : static_cast<long long>(m_frames) == m_screenshot_frame;
+  if (!due) return;
+  m_screenshot_done = true;
+  int w = 0, h = 0;
+  auto px = capture_window(w, h);
+  const std::size_t row = static_cast<std::size_t>(w) * 4;
+  std::vector<std::uint8_t> flipped(px.size());
+  for (int y = 0; y < h; ++y)
+    std::copy_n(px.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row), row,
+                flipped.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(h - 1 - y) * row));
+  if (stbi_write_png(m_screenshot.c_str(), w, h, 4, flipped.data(), static_cast<int>(row)))
+    log::info("screenshot: " + m_screenshot);
+  else
+    log::error("screenshot: cannot write " + m_screenshot);
+}
+
+void render_device::render() {
+  if (!m_context) return;
+  SDL_GL_MakeCurrent(m_window, static_cast<SDL_GLContext>(m_context));
+  update_window_size();
+
+  bind_target(nullptr);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  m_cache.valid = false;
+
+  m_cameras.assign(camera::all_cameras().begin(), camera::all_cameras().end());
+  std::stable_sort(m_cameras.begin(), m_cameras.end(), [](const camera* a, const camera* b) { return a->m_depth < b->m_depth; });
+  for (camera* c : m_cameras)
+    if (c->is_active_and_enabled()) render_camera(*c);
+
+  bind_target(nullptr);
+  neutral_state();
+  // Lower order first, enable order within an order (insertion sort: the list is tiny and this
+  // allocates nothing).
+  m_blits.assign(screen_blit::all_blits().begin(), screen_blit::all_blits().end());
+  for (std::size_t i = 1; i < m_blits.size(); ++i)
+    for (std::size_t k = i; k > 0 && m_blits[k - 1]->m_order > m_blits[k]->m_order; --k) std::swap(m_blits[k - 1], m_blits[k]);
+  for (auto* b : m_blits)
+    if (b->m_texture && b->is_active_and_enabled()) blit(*b->m_texture, nullptr, nullptr);
+  bind_target(nullptr);
+  neutral_state();
+  run_screen_overlays(m_window_width, m_window_height);
+  invalidate_state();
+
+  maybe_screenshot();
+  ++m_frames;
+  SDL_GL_SwapWindow(m_window);
+}
+
+}  // namespace engine

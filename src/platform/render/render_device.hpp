@@ -1,0 +1,83 @@
+#pragma once
+// The render service: makes the GL ES 3.0 context on the window, and every frame draws the
+// enabled cameras in order of depth (scene, camera overlays, image effects), then the
+// screen_blit components and the screen overlays, writes the screenshot of the run when due,
+// and presents the frame.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/app/subsystem.hpp"
+#include "platform/render/render_list.hpp"
+#include "platform/render/render_state.hpp"
+
+struct SDL_Window;
+
+namespace engine {
+
+class camera;
+class component;
+class material;
+class render_texture;
+class screen_blit;
+class shader;
+class texture;
+
+class render_device : public subsystem {
+ public:
+  bool start(const launch_options& options) override;
+  void render() override;
+  void shutdown() override;
+  bool needs_rendering() const override { return true; }
+
+  // The running service, or nullptr.
+  static render_device* current();
+
+  int window_width() const { return m_window_width; }
+  int window_height() const { return m_window_height; }
+  std::uint64_t frames_rendered() const { return m_frames; }
+
+  // Used by engine::graphics.
+  void blit(texture& src, render_texture* dst, material* mat);
+  std::vector<std::uint8_t> capture_window(int& width, int& height);
+  // Binds a target (nullptr: the window) and sets the viewport to all of it.
+  void bind_target(render_texture* target);
+  // Forget the GL state cache after others drew.
+  void invalidate_state();
+
+ private:
+  void render_camera(camera& cam);
+  void draw_list(render_list& list);
+  void set_state(const render_state& s);
+  void neutral_state();
+  void set_lights(shader& s, const draw_item& item);
+  void update_window_size();
+  void maybe_screenshot();
+
+  void* m_context = nullptr;
+  SDL_Window* m_window = nullptr;
+  int m_window_width = 0;
+  int m_window_height = 0;
+  std::uint64_t m_frames = 0;
+  std::uint32_t m_fullscreen_vao = 0;
+  material* m_blit_material = nullptr;
+
+  std::string m_screenshot;
+  long long m_screenshot_frame = -1;
+  bool m_screenshot_at_quit = false;
+  bool m_screenshot_done = false;
+
+  camera_view m_view;
+  render_list m_list;
+  std::vector<camera*> m_cameras;
+  std::vector<component*> m_effects;
+  std::vector<screen_blit*> m_blits;
+
+  struct state_cache {
+    bool valid = false;
+    render_state state;
+    std::uint32_t program = 0;
+  } m_cache;
+};
+
+}  // namespace engine

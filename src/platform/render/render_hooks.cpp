@@ -1,0 +1,29 @@
+#include "platform/render/render_hooks.hpp"
+
+#include <vector>
+
+namespace engine {
+namespace {
+std::vector<camera_overlay>& camera_overlays() {
+  static std::vector<camera_overlay> v;
+  return v;
+}
+std::vector<screen_overlay>& screen_overlays() {
+  static std::vector<screen_overlay> v;
+  return v;
+}
+}  // namespace
+
+void add_camera_overlay(camera_overlay overlay) { camera_overlays().push_back(std::move(overlay)); }
+
+void run_camera_overlays(camera& cam, int target_width, int target_height) {
+  for (auto& o : camera_overlays()) o(cam, target_width, target_height);
+}
+
+void add_screen_overlay(screen_overlay overlay) { screen_overlays().push_back(std::move(overlay)); }
+
+void run_screen_overlays(int window_width, int window_height) {
+  for (auto& o : screen_overlays()) o(window_width, window_height);
+}
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include "platform/render/shader.hpp"
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/core/log.hpp"
+#include "platform/render/gl.hpp"
+#include "platform/render/gpu.hpp"
+#include "platform/render/shader_sources.hpp"
+
+namespace engine {
+namespace {
+
+struct property_names {
+  std::unordered_map<std::string, int> ids;
+  std::vector<std::string> names;
+};
+property_names& names() {
+  static property_names p;
+  return p;
+}
+
+const char* builtin_names[shader::builtin_count] = {
+    "u_model", "u_view_proj", "u_normal_matrix", "u_camera_pos", "u_fog", "u_fog_color", "u_ambient",
+    "u_light_count", "u_light_pos", "u_light_color", "u_light_spot", "u_additive"};
+
+GLuint compile(GLenum type, const char* src, const std::string& name) {
+  GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char buf[2048];
+    glGetShaderInfoLog(s, sizeof buf, nullptr, buf);
+    log::error("shader \"" + name + "\" does not compile: " + buf);
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+void add_default(std::vector<shader_property>& out, const char* name, property_kind kind, vec4 v = vec4(0)) {
+  out.push_back({shader::property_to_id(name), kind, v});
+}
+
+std::vector<shader_property> defaults_for(const std::string& name) {
+  std::vector<shader_property> d;
+  const vec4 white(1.0f);
+  if (name == "dither") {
+    add_default(d, "_MainTex", property_kind::texture);
+    add_default(d, "_ColorDepth", property_kind::floating, vec4(32, 0, 0, 0));
+    add_default(d, "_DitherStrength", property_kind::floating, vec4(1, 0, 0, 0));
+    add_default(d, "_DitherScale", property_kind::floating, vec4(1, 0, 0, 0));
+    return d;
+  }
+  add_default(d, "_Color", property_kind::color, white);
+  add_default(d, "_MainTex", property_kind::texture);
+  if (name == "vertex_lit") add_default(d, "_Emission", property_kind::floating);
+  if (name == "colon_wall") {
+    add_default(d, "_WaterTex", property_kind::texture);
+    add_default(d, "_WaterColor", property_kind::color, vec4(0.75f, 0.85f, 0.9f, 1.0f));
+    add_default(d, "_WaterStrength", property_kind::floating, vec4(2, 0, 0, 0));
+    add_default(d, "_Gloss", property_kind::floating, vec4(0.3f, 0, 0, 0));
+    add_default(d, "_WetGloss", property_kind::floating, vec4(1.0f, 0, 0, 0));
+    add_default(d, "_Shininess", property_kind::floating, vec4(24, 0, 0, 0));
+  }
+  return d;
+}
+
+}  // namespace
+
+int shader::property_to_id(const std::string& name) {
+  auto& p = names();
+  if (auto it = p.ids.find(name); it != p.ids.end()) return it->second;
+  int id = static_cast<int>(p.names.size());
+  p.names.push_back(name);
+  p.ids.emplace(name, id);
+  return id;
+}
+
+const std::string& shader::property_name(int id) {
+  static const std::string none;
+  auto& p = names();
+  return id >= 0 && id < static_cast<int>(p.names.size()) ? p.names[static_cast<std::size_t>(id)] : none;
+}
+
+shader::shader(const shader_source& src)
+    : m_name(src.name), m_source(&src), m_state(src.state), m_lit(src.lit), m_defaults(defaults_for(src.name)) {}
+
+shader* shader::find(const std::string& name) {
+  static std::map<std::string, std::unique_ptr<shader>> cache;
+  if (auto it = cache.find(name); it != cache.end()) return it->second.get();
+  const shader_source* src = find_shader_source(name);
+  if (!src) return nullptr;
+  auto* s = new shader(*src);
+  cache[name].reset(s);
+  return s;
+}
+
+bool shader::build() {
+  m_program = 0;
+  m_locations.clear();
+  GLuint vs = compile(GL_VERTEX_SHADER, m_source->vertex, m_name);
+  GLuint fs = compile(GL_FRAGMENT_SHADER, m_source->fragment, m_name);
+  if (!vs || !fs) {
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    return false;
+  }
+  GLuint p = glCreateProgram();
+  glAttachShader(p, vs);
+  glAttachShader(p, fs);
+  glLinkProgram(p);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char buf[2048];
+    glGetProgramInfoLog(p, sizeof buf, nullptr, buf);
+    log::error("shader \"" + m_name + "\" does not link: " + buf);
+    glDeleteProgram(p);
+    return false;
+  }
+  m_program = p;
+  for (int b = 0; b < builtin_count; ++b) {
+    // Arrays are looked up by their first element.
+    std::string n = builtin_names[b];
+    if (b == u_light_pos || b == u_light_color || b == u_light_spot) n += "[0]";
+    m_builtin[b] = glGetUniformLocation(p, n.c_str());
+  }
+  return true;
+}
+
+bool shader::use() {
+  const std::uint32_t gen = gpu::generation();
+  if (m_generation != gen) {
+    // A new context: whatever was built before is gone with the old one.
+    m_generation = gen;
+    m_failed = false;
+    m_program = 0;
+  }
+  if (!m_program && !m_failed) m_failed = !build();
+  if (!m_program) return false;
+  glUseProgram(m_program);
+  return true;
+}
+
+int shader::location(int property_id) {
+  if (!m_program || property_id < 0) return -1;
+  if (property_id >= static_cast<int>(m_locations.size())) m_locations.resize(static_cast<std::size_t>(property_id) + 1, -2);
+  int& loc = m_locations[static_cast<std::size_t>(property_id)];
+  if (loc == -2) loc = glGetUniformLocation(m_program, property_name(property_id).c_str());
+  return loc;
+}
+
+}  // namespace engine

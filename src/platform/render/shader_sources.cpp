@@ -1,0 +1,244 @@
+#include "platform/render/shader_sources.hpp"
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// Shared by every scene shader. Attribute locations are fixed so that any mesh fits any shader.
+#define SCENE_VERTEX_HEADER                                   \
+  "#version 300 es\n"                                         \
+  "precision highp float;\n"                                  \
+  "layout(location = 0) in vec3 a_position;\n"                \
+  "layout(location = 1) in vec3 a_normal;\n"                  \
+  "layout(location = 2) in vec2 a_uv;\n"                      \
+  "layout(location = 3) in vec4 a_color;\n"                   \
+  "uniform mat4 u_model;\n"                                   \
+  "uniform mat4 u_view_proj;\n"                               \
+  "uniform mat3 u_normal_matrix;\n"                           \
+  "uniform vec3 u_camera_pos;\n"                              \
+  "uniform vec2 u_fog;\n" /* start, 1 / (end - start); 0 = off */ \
+  "float fog_factor(vec3 p) {\n"                              \
+  "  if (u_fog.y == 0.0) return 1.0;\n"                       \
+  "  return clamp(1.0 - (distance(p, u_camera_pos) - u_fog.x) * u_fog.y, 0.0, 1.0);\n" \
+  "}\n"
+
+// A few lights per draw, evaluated per vertex in the low-poly manner.
+#define LIGHTING_CHUNK                                                              \
+  "#define MAX_LIGHTS 4\n"                                                          \
+  "uniform int u_light_count;\n"                                                    \
+  "uniform vec4 u_light_pos[MAX_LIGHTS];\n"   /* xyz position (w 1) or direction to the light (w 0) */ \
+  "uniform vec4 u_light_color[MAX_LIGHTS];\n" /* rgb colour x intensity, a range */ \
+  "uniform vec4 u_light_spot[MAX_LIGHTS];\n"  /* xyz spot axis, w cos(half angle); -2 no spot */ \
+  "uniform vec3 u_ambient;\n"                                                       \
+  "void light_vertex(vec3 p, vec3 n, vec3 view_dir, float shininess, out vec3 diffuse, out vec3 specular) {\n" \
+  "  diffuse = u_ambient;\n"                                                        \
+  "  specular = vec3(0.0);\n"                                                       \
+  "  for (int i = 0; i < MAX_LIGHTS; ++i) {\n"                                      \
+  "    if (i >= u_light_count) break;\n"                                            \
+  "    vec3 l = u_light_pos[i].xyz;\n"                                              \
+  "    float atten = 1.0;\n"                                                        \
+  "    if (u_light_pos[i].w != 0.0) {\n"                                            \
+  "      vec3 d = u_light_pos[i].xyz - p;\n"                                        \
+  "      float dist2 = dot(d, d);\n"                                                \
+  "      float r = u_light_color[i].a;\n"                                           \
+  "      l = d * inversesqrt(max(dist2, 1e-6));\n"                                  \
+  "      float f = clamp(1.0 - dist2 / (r * r), 0.0, 1.0);\n"                       \
+  "      atten = f * f;\n"                                                          \
+  "      float c = u_light_spot[i].w;\n"                                            \
+  "      if (c > -1.5) atten *= smoothstep(c, mix(c, 1.0, 0.25), dot(-l, u_light_spot[i].xyz));\n" \
+  "    }\n"                                                                         \
+  "    float ndl = dot(n, l);\n"                                                    \
+  "    vec3 lc = u_light_color[i].rgb * atten;\n"                                   \
+  "    diffuse += lc * max(ndl, 0.0);\n"                                            \
+  "    if (shininess > 0.0 && ndl > 0.0)\n"                                         \
+  "      specular += lc * pow(max(dot(n, normalize(l + view_dir)), 0.0), shininess);\n" \
+  "  }\n"                                                                           \
+  "}\n"
+
+#define FRAGMENT_HEADER    \
+  "#version 300 es\n"      \
+  "precision highp float;\n" \
+  "uniform vec3 u_fog_color;\n" \
+  "out vec4 o_color;\n"
+
+const char* lit_vs = SCENE_VERTEX_HEADER LIGHTING_CHUNK R"(
+uniform vec4 _MainTex_ST;
+out vec2 v_uv;
+out vec4 v_color;
+out vec3 v_diffuse;
+out float v_fog;
+void main() {
+  vec4 wp = u_model * vec4(a_position, 1.0);
+  vec3 n = normalize(u_normal_matrix * a_normal);
+  vec3 spec;
+  light_vertex(wp.xyz, n, normalize(u_camera_pos - wp.xyz), 0.0, v_diffuse, spec);
+  v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
+  v_color = a_color;
+  v_fog = fog_factor(wp.xyz);
+  gl_Position = u_view_proj * wp;
+}
+)";
+
+const char* lit_fs = FRAGMENT_HEADER R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float _Emission;
+in vec2 v_uv;
+in vec4 v_color;
+in vec3 v_diffuse;
+in float v_fog;
+void main() {
+  vec4 c = texture(_MainTex, v_uv) * _Color * v_color;
+  vec3 rgb = c.rgb * (v_diffuse + vec3(_Emission));
+  o_color = vec4(mix(u_fog_color, rgb, v_fog), c.a);
+}
+)";
+
+// The bowel wall: vertex red, green and blue tint a fleshy texture; vertex alpha is the water
+// channel, showing the scrolling water texture and a stronger sheen where it is high.
+const char* colon_vs = SCENE_VERTEX_HEADER LIGHTING_CHUNK R"(
+uniform vec4 _MainTex_ST;
+uniform vec4 _WaterTex_ST;
+uniform float _Shininess;
+out vec2 v_uv;
+out vec2 v_water_uv;
+out vec4 v_color;
+out vec3 v_diffuse;
+out vec3 v_spec;
+out float v_fog;
+void main() {
+  vec4 wp = u_model * vec4(a_position, 1.0);
+  vec3 n = normalize(u_normal_matrix * a_normal);
+  light_vertex(wp.xyz, n, normalize(u_camera_pos - wp.xyz), _Shininess, v_diffuse, v_spec);
+  v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
+  v_water_uv = a_uv * _WaterTex_ST.xy + _WaterTex_ST.zw;
+  v_color = a_color;
+  v_fog = fog_factor(wp.xyz);
+  gl_Position = u_view_proj * wp;
+}
+)";
+
+const char* colon_fs = FRAGMENT_HEADER R"(
+uniform sampler2D _MainTex;
+uniform sampler2D _WaterTex;
+uniform vec4 _Color;
+uniform vec4 _WaterColor;
+uniform float _WaterStrength;
+uniform float _Gloss;
+uniform float _WetGloss;
+in vec2 v_uv;
+in vec2 v_water_uv;
+in vec4 v_color;
+in vec3 v_diffuse;
+in vec3 v_spec;
+in float v_fog;
+void main() {
+  vec3 flesh = texture(_MainTex, v_uv).rgb * v_color.rgb * _Color.rgb;
+  float wet = clamp(v_color.a * _WaterStrength, 0.0, 1.0);
+  vec3 water = texture(_WaterTex, v_water_uv).rgb * _WaterColor.rgb;
+  vec3 rgb = flesh * v_diffuse * (1.0 - 0.25 * wet) + water * wet * (0.3 * v_diffuse + vec3(0.04)) +
+             v_spec * (_Gloss + _WetGloss * wet);
+  o_color = vec4(mix(u_fog_color, rgb, v_fog), 1.0);
+}
+)";
+
+const char* unlit_vs = SCENE_VERTEX_HEADER R"(
+uniform vec4 _MainTex_ST;
+out vec2 v_uv;
+out vec4 v_color;
+out float v_fog;
+void main() {
+  vec4 wp = u_model * vec4(a_position, 1.0);
+  v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
+  v_color = a_color;
+  v_fog = fog_factor(wp.xyz);
+  gl_Position = u_view_proj * wp;
+}
+)";
+
+// Opaque and alpha draws fade into the fog colour; additive ones fade to nothing.
+const char* unlit_fs = FRAGMENT_HEADER R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float u_additive;
+in vec2 v_uv;
+in vec4 v_color;
+in float v_fog;
+void main() {
+  vec4 c = texture(_MainTex, v_uv) * _Color * v_color;
+  if (u_additive > 0.5)
+    c.a *= v_fog;
+  else
+    c.rgb = mix(u_fog_color, c.rgb, v_fog);
+  o_color = c;
+}
+)";
+
+// One triangle covering the target; no vertex buffer needed.
+const char* fullscreen_vs = R"(#version 300 es
+precision highp float;
+out vec2 v_uv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  v_uv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* blit_fs = R"(#version 300 es
+precision highp float;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+in vec2 v_uv;
+out vec4 o_color;
+void main() { o_color = texture(_MainTex, v_uv) * _Color; }
+)";
+
+// Ordered 4x4 Bayer dither down to _ColorDepth levels per channel (32: the 15-bit look).
+const char* dither_fs = R"(#version 300 es
+precision highp float;
+uniform sampler2D _MainTex;
+uniform float _ColorDepth;
+uniform float _DitherStrength;
+uniform float _DitherScale;
+in vec2 v_uv;
+out vec4 o_color;
+const float bayer[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0,
+                                  3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+void main() {
+  vec3 c = texture(_MainTex, v_uv).rgb;
+  ivec2 p = ivec2(gl_FragCoord.xy / max(_DitherScale, 1.0)) & 3;
+  float threshold = (bayer[p.y * 4 + p.x] + 0.5) / 16.0;
+  float levels = max(_ColorDepth - 1.0, 1.0);
+  vec3 q = floor(c * levels + mix(0.5, threshold, clamp(_DitherStrength, 0.0, 1.0))) / levels;
+  o_color = vec4(clamp(q, 0.0, 1.0), 1.0);
+}
+)";
+
+constexpr render_state opaque{blend_mode::opaque, cull_mode::back, true, true, render_state::queue_opaque};
+constexpr render_state transparent_alpha{blend_mode::alpha, cull_mode::off, false, true, render_state::queue_transparent};
+constexpr render_state transparent_add{blend_mode::additive, cull_mode::off, false, true, render_state::queue_transparent};
+constexpr render_state fullscreen{blend_mode::opaque, cull_mode::off, false, false, render_state::queue_opaque};
+
+const shader_source sources[] = {
+    {"vertex_lit", lit_vs, lit_fs, opaque, true},
+    {"colon_wall", colon_vs, colon_fs, opaque, true},
+    {"unlit", unlit_vs, unlit_fs, opaque, false},
+    {"additive", unlit_vs, unlit_fs, transparent_add, false},
+    {"particles", unlit_vs, unlit_fs, transparent_alpha, false},
+    {"particles_additive", unlit_vs, unlit_fs, transparent_add, false},
+    {"line", unlit_vs, unlit_fs, transparent_alpha, false},
+    {"blit", fullscreen_vs, blit_fs, fullscreen, false},
+    {"dither", fullscreen_vs, dither_fs, fullscreen, false},
+};
+
+}  // namespace
+
+const shader_source* find_shader_source(const std::string& name) {
+  for (const auto& s : sources)
+    if (name == s.name) return &s;
+  return nullptr;
+}
+
+}  // namespace engine
