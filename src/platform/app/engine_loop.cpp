@@ -63,6 +63,7 @@ void engine_loop::frame(double dt) {
   if (m_accumulator < 0.0) m_accumulator = 0.0;
   w.run_update();
   w.run_routines();
+  for (auto& s : m_subsystems) s->after_update();
   w.run_late_update();
   if (m_rendering)
     for (auto& s : m_subsystems) s->render();

@@ -17,6 +17,8 @@ class subsystem {
   virtual void begin_frame() {}
   // After each fixed step's fixed_update (the physics step and its trigger events).
   virtual void fixed_step(float /*step*/) {}
+  // After update and the routines, before late_update (animation is sampled here).
+  virtual void after_update() {}
   // After late_update; only when the run draws.
   virtual void render() {}
   // After the frame's destruction and scene loads.

@@ -1,0 +1,58 @@
+#pragma once
+// One coverage texture holding every glyph the texts have drawn, filled on demand and uploaded
+// (only the rows that changed) before drawing. When it is full it starts over at the next
+// frame; texts notice the new generation and lay out again.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::ui {
+
+struct atlas_glyph {
+  int x = 0, y = 0;  // texel position of the bitmap's top-left corner (rows top first)
+  int width = 0, height = 0;
+  int left = 0, top = 0;
+  int advance = 0;
+  bool missing = false;
+};
+
+class glyph_atlas {
+ public:
+  static constexpr int size = 2048;
+
+  static glyph_atlas& instance();
+
+  // The glyph at a pixel size, rendered into the atlas on first use. Never null; a glyph that
+  // did not fit comes back empty and the atlas starts over next frame.
+  const atlas_glyph& get(char32_t cp, int pixel_size);
+  // Bumped each time the atlas starts over.
+  std::uint32_t generation() const { return m_generation; }
+  // Called once per frame before any text is laid out.
+  void begin_frame();
+  // The GL texture (single channel), uploading changed rows first.
+  std::uint32_t gl_id();
+  // Coverage rows, top first.
+  const std::vector<std::uint8_t>& pixels() const { return m_pixels; }
+  int glyph_count() const { return static_cast<int>(m_glyphs.size()); }
+
+ private:
+  glyph_atlas();
+  void reset();
+  bool place(int w, int h, int& x, int& y);
+
+  struct shelf {
+    int y, height, x;
+  };
+  std::vector<std::uint8_t> m_pixels;
+  std::unordered_map<std::uint64_t, atlas_glyph> m_glyphs;
+  std::vector<shelf> m_shelves;
+  int m_next_y = 0;
+  bool m_full = false;
+  std::uint32_t m_generation = 1;
+  int m_dirty_min = 0, m_dirty_max = 0;  // rows [min, max) to upload
+  std::uint32_t m_gl_id = 0;
+  std::uint32_t m_gl_generation = 0;
+  atlas_glyph m_empty;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,28 @@
+#pragma once
+// Where a text's lines break: at explicit newlines, after ordinary spaces, and between any two
+// Chinese characters (never before closing or after opening punctuation); never at a no-break
+// space (U+00A0). A word wider than the line is cut where it overflows.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+
+struct text_line {
+  std::size_t first = 0;  // code point range [first, last)
+  std::size_t last = 0;
+  int width = 0;  // without trailing spaces
+};
+
+class line_breaker {
+ public:
+  // Lines of s where each code point is as wide as advance(cp); max_width <= 0 wraps only at
+  // newlines. The newline characters themselves belong to no line.
+  static std::vector<text_line> break_lines(const std::u32string& s, const std::function<int(char32_t)>& advance,
+                                            int max_width);
+  // Whether a line may end just before s[i] (i > 0).
+  static bool can_break_before(const std::u32string& s, std::size_t i);
+  static bool is_cjk(char32_t cp);
+};
+
+}  // namespace engine::ui

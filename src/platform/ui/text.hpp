@@ -1,0 +1,82 @@
+#pragma once
+// A text drawn with the game's font: UTF-8, any size and colour, aligned to one of nine anchors
+// of its rectangle, wrapped within it (Chinese between any two characters, never at a no-break
+// space), with a line-spacing factor. Glyphs are rendered at the exact pixel size they take on
+// the target and placed on whole pixels.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/graphic.hpp"
+
+namespace engine::ui {
+
+enum class text_anchor {
+  upper_left, upper_center, upper_right,
+  middle_left, middle_center, middle_right,
+  lower_left, lower_center, lower_right,
+};
+enum class horizontal_wrap { wrap, overflow };
+enum class vertical_wrap { truncate, overflow };
+
+class text : public graphic {
+ public:
+  const std::string& get_text() const { return m_text; }
+  // Changing the content marks the geometry for rebuilding (and calls the callbacks).
+  void set_text(const std::string& s);
+  int font_size() const { return m_font_size; }
+  void set_font_size(int size);
+  text_anchor alignment() const { return m_alignment; }
+  void set_alignment(text_anchor a);
+  float line_spacing() const { return m_line_spacing; }
+  void set_line_spacing(float s);
+  horizontal_wrap horizontal_overflow() const { return m_horizontal_overflow; }
+  void set_horizontal_overflow(horizontal_wrap w);
+  vertical_wrap vertical_overflow() const { return m_vertical_overflow; }
+  void set_vertical_overflow(vertical_wrap w);
+
+  // Called whenever the geometry is marked for rebuilding: the content or the layout changed
+  // (size, alignment, spacing, wrapping, the rectangle, the element enabled). A callback may
+  // set the text again; it is then called once more.
+  int register_dirty_vertices_callback(std::function<void()> fn);
+  void unregister_dirty_vertices_callback(int id);
+  void set_vertices_dirty();
+
+  // After the last layout: lines shown, and code points the font has no glyph for (they draw
+  // nothing, so a missing glyph shows as a gap, never as a box).
+  int line_count() const { return m_line_count; }
+  int missing_glyphs() const { return m_missing; }
+  // Width and height the text needs at its font size with no wrapping, in canvas units.
+  vec2 preferred_size() const;
+
+  void populate(ui_mesh& mesh, const mat4& to_canvas, const color& tint) override;
+  void on_rect_changed() override;
+  void on_enable() override;
+
+ private:
+  struct quad {
+    int x, y, w, h;  // pixels from the rectangle's top-left corner, y downwards
+    int u, v;        // atlas texels of the top-left corner
+  };
+  void rebuild(int pixel_size, int width_px, int height_px);
+
+  std::string m_text;
+  int m_font_size = 14;
+  text_anchor m_alignment = text_anchor::upper_left;
+  float m_line_spacing = 1.0f;
+  horizontal_wrap m_horizontal_overflow = horizontal_wrap::wrap;
+  vertical_wrap m_vertical_overflow = vertical_wrap::overflow;
+
+  std::vector<std::pair<int, std::function<void()>>> m_callbacks;
+  int m_next_callback = 1;
+
+  // The cached geometry and what it was built for.
+  std::vector<quad> m_quads;
+  bool m_dirty = true;
+  int m_built_pixel_size = -1, m_built_width = -1, m_built_height = -1;
+  std::uint32_t m_built_generation = 0;
+  int m_line_count = 0;
+  int m_missing = 0;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,249 @@
+#include "platform/ui/ui_renderer.hpp"
+
+#include <memory>
+
+#include "platform/core/log.hpp"
+#include "platform/render/gl.hpp"
+#include "platform/render/gpu.hpp"
+#include "platform/render/render_hooks.hpp"
+#include "platform/render/render_texture.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/glyph_atlas.hpp"
+#include "platform/ui/graphic.hpp"
+
+namespace engine::ui {
+namespace {
+
+const char* const vertex_source = R"(#version 300 es
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_target;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  gl_Position = vec4(a_position / u_target * 2.0 - 1.0, 0.0, 1.0);
+  v_uv = a_uv;
+  v_color = a_color;
+}
+)";
+
+// Output is premultiplied: straight sources are multiplied here, coverage becomes alpha.
+const char* const fragment_source = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_texture;
+uniform int u_mode;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+  vec4 t = texture(u_texture, v_uv);
+  if (u_mode == 1) {
+    float a = t.r * v_color.a;
+    o_color = vec4(v_color.rgb * a, a);
+  } else if (u_mode == 2) {
+    o_color = t * vec4(v_color.rgb * v_color.a, v_color.a);
+  } else {
+    vec4 c = t * v_color;
+    o_color = vec4(c.rgb * c.a, c.a);
+  }
+}
+)";
+
+struct gl_objects {
+  std::uint32_t generation = 0;
+  GLuint program = 0, vao = 0, vbo = 0;
+  GLint u_target = -1, u_texture = -1, u_mode = -1;
+  bool failed = false;
+};
+
+gl_objects& gl() {
+  static gl_objects g;
+  return g;
+}
+
+GLuint compile(GLenum kind, const char* src) {
+  GLuint s = glCreateShader(kind);
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char info[1024] = {};
+    glGetShaderInfoLog(s, sizeof info, nullptr, info);
+    log::error(std::string("ui shader: ") + info);
+  }
+  return s;
+}
+
+bool ensure_gl() {
+  auto& g = gl();
+  if (g.program && g.generation == gpu::generation()) return true;
+  // Names made in a context that is gone are forgotten, not deleted.
+  g = gl_objects{};
+  g.generation = gpu::generation();
+  GLuint vs = compile(GL_VERTEX_SHADER, vertex_source), fs = compile(GL_FRAGMENT_SHADER, fragment_source);
+  GLuint p = glCreateProgram();
+  glAttachShader(p, vs);
+  glAttachShader(p, fs);
+  glLinkProgram(p);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    log::error("ui shader: link failed; canvases are not drawn");
+    glDeleteProgram(p);
+    g.failed = true;
+    return false;
+  }
+  g.program = p;
+  g.u_target = glGetUniformLocation(p, "u_target");
+  g.u_texture = glGetUniformLocation(p, "u_texture");
+  g.u_mode = glGetUniformLocation(p, "u_mode");
+  glGenVertexArrays(1, &g.vao);
+  glGenBuffers(1, &g.vbo);
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ui_vertex), reinterpret_cast<void*>(offsetof(ui_vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ui_vertex), reinterpret_cast<void*>(offsetof(ui_vertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ui_vertex), reinterpret_cast<void*>(offsetof(ui_vertex, rgba)));
+  glBindVertexArray(0);
+  return true;
+}
+
+// The state the renderer had, put back after the interface has drawn.
+struct saved_state {
+  GLboolean blend, depth, cull, scissor, stencil;
+  GLint src_rgb, dst_rgb, src_a, dst_a, eq_rgb, eq_a;
+  GLboolean depth_mask;
+  GLboolean color_mask[4];
+  GLint program, vao, array_buffer, active_texture, texture;
+  saved_state() {
+    blend = glIsEnabled(GL_BLEND);
+    depth = glIsEnabled(GL_DEPTH_TEST);
+    cull = glIsEnabled(GL_CULL_FACE);
+    scissor = glIsEnabled(GL_SCISSOR_TEST);
+    stencil = glIsEnabled(GL_STENCIL_TEST);
+    glGetIntegerv(GL_BLEND_SRC_RGB, &src_rgb);
+    glGetIntegerv(GL_BLEND_DST_RGB, &dst_rgb);
+    glGetIntegerv(GL_BLEND_SRC_ALPHA, &src_a);
+    glGetIntegerv(GL_BLEND_DST_ALPHA, &dst_a);
+    glGetIntegerv(GL_BLEND_EQUATION_RGB, &eq_rgb);
+    glGetIntegerv(GL_BLEND_EQUATION_ALPHA, &eq_a);
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depth_mask);
+    glGetBooleanv(GL_COLOR_WRITEMASK, color_mask);
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vao);
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &array_buffer);
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &active_texture);
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+  }
+  ~saved_state() {
+    auto set = [](GLenum cap, GLboolean on) { on ? glEnable(cap) : glDisable(cap); };
+    set(GL_BLEND, blend);
+    set(GL_DEPTH_TEST, depth);
+    set(GL_CULL_FACE, cull);
+    set(GL_SCISSOR_TEST, scissor);
+    set(GL_STENCIL_TEST, stencil);
+    glBlendFuncSeparate(static_cast<GLenum>(src_rgb), static_cast<GLenum>(dst_rgb), static_cast<GLenum>(src_a),
+                        static_cast<GLenum>(dst_a));
+    glBlendEquationSeparate(static_cast<GLenum>(eq_rgb), static_cast<GLenum>(eq_a));
+    glDepthMask(depth_mask);
+    glColorMask(color_mask[0], color_mask[1], color_mask[2], color_mask[3]);
+    glUseProgram(static_cast<GLuint>(program));
+    glBindVertexArray(static_cast<GLuint>(vao));
+    glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(array_buffer));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+    glActiveTexture(static_cast<GLenum>(active_texture));
+  }
+};
+
+void draw_mesh(const ui_mesh& mesh, int w, int h) {
+  if (mesh.empty() || !ensure_gl()) return;
+  auto& g = gl();
+  saved_state saved;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_STENCIL_TEST);
+  glDepthMask(GL_FALSE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glEnable(GL_BLEND);
+  glBlendEquation(GL_FUNC_ADD);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // Texture uploads bind textures, so they come before the program's draws.
+  std::vector<GLuint> names;
+  names.reserve(mesh.batches().size());
+  for (auto& b : mesh.batches())
+    names.push_back(b.mode == ui_texture_mode::coverage && !b.tex ? glyph_atlas::instance().gl_id() : b.tex->gl_id());
+  glUseProgram(g.program);
+  glUniform2f(g.u_target, static_cast<float>(w), static_cast<float>(h));
+  glUniform1i(g.u_texture, 0);
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(ui_vertex)),
+               mesh.vertices().data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  for (std::size_t i = 0; i < mesh.batches().size(); ++i) {
+    auto& b = mesh.batches()[i];
+    glBindTexture(GL_TEXTURE_2D, names[i]);
+    glUniform1i(g.u_mode, static_cast<int>(b.mode));
+    glDrawArrays(GL_TRIANGLES, b.first, b.count);
+  }
+}
+
+const bool hooked = [] {
+  add_camera_overlay([](camera& cam, int w, int h) { ui_renderer::draw_canvases(&cam, w, h); });
+  add_screen_overlay([](int w, int h) { ui_renderer::draw_canvases(nullptr, w, h); });
+  return true;
+}();
+
+}  // namespace
+
+texture* ui_renderer::white_texture() {
+  static std::unique_ptr<texture> white = [] {
+    auto t = std::make_unique<texture>(1, 1);
+    t->set_pixel(0, 0, 255, 255, 255, 255);
+    t->set_filter(filter_mode::point);
+    return t;
+  }();
+  return white.get();
+}
+
+ui_texture_mode ui_renderer::mode_of(const texture* t) {
+  return dynamic_cast<const render_texture*>(t) ? ui_texture_mode::premultiplied : ui_texture_mode::straight;
+}
+
+void ui_renderer::build(canvas& c, int w, int h, ui_mesh& out) {
+  out.clear();
+  c.layout(w, h, [&](scene_object& o, const mat4& m, const canvas_visit& state) {
+    for (auto* g : o.get_components<graphic>()) {
+      if (!g->enabled()) continue;
+      color tint(g->m_color.r * g->m_tint.r, g->m_color.g * g->m_tint.g, g->m_color.b * g->m_tint.b,
+                 g->m_color.a * g->m_tint.a * state.alpha);
+      if (tint.a <= 0.0f) continue;
+      g->populate(out, m, tint);
+    }
+  });
+}
+
+void ui_renderer::draw_canvas(canvas& c, int w, int h) {
+  static ui_mesh mesh;
+  build(c, w, h, mesh);
+  draw_mesh(mesh, w, h);
+}
+
+void ui_renderer::draw_canvases(const camera* cam, int w, int h) {
+  (void)hooked;
+  glyph_atlas::instance().begin_frame();
+  for (canvas* c : canvas::drawn_on(cam)) draw_canvas(*c, w, h);
+}
+
+}  // namespace engine::ui
