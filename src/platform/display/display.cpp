@@ -15,7 +15,7 @@ struct state {
   window_mode mode = window_mode::windowed;
   int vsync = 1;
   int target_fps = -1;
-  bool cursor_visible = true, cursor_locked = false;
+  bool cursor_visible = true, cursor_locked = false, relative_mouse = false;
   bool focused = true;
   bool quit = false;
   std::vector<std::function<void(bool)>> focus_listeners;
@@ -85,6 +85,11 @@ void set_cursor_locked(bool locked) {
   if (st().window) SDL_SetWindowGrab(st().window, locked ? SDL_TRUE : SDL_FALSE);
 }
 bool cursor_locked() { return st().cursor_locked; }
+void set_relative_mouse(bool relative) {
+  st().relative_mouse = relative;
+  if (st().window) SDL_SetRelativeMouseMode(relative ? SDL_TRUE : SDL_FALSE);
+}
+bool relative_mouse() { return st().relative_mouse; }
 
 locale system_locale() {
   locale out;

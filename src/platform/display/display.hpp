@@ -34,6 +34,10 @@ void set_cursor_visible(bool visible);
 bool cursor_visible();
 void set_cursor_locked(bool locked);
 bool cursor_locked();
+// Relative mouse motion for mouse look: the pointer is hidden and held, and the mouse delta
+// keeps coming at the window's edges.
+void set_relative_mouse(bool relative);
+bool relative_mouse();
 
 struct locale {
   std::string language;  // ISO 639-1, e.g. "zh", "pt", "en"

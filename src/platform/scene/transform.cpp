@@ -151,6 +151,7 @@ void transform::set_sibling_index(int index) {
   list.erase(it);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  world::instance().touch();
 }
 
 void transform::set_as_last_sibling() { set_sibling_index(1 << 30); }

@@ -26,6 +26,7 @@ scene& world::persistent_scene() {
 }
 
 scene& world::create_scene(std::string name, int build_index) {
+  ++m_version;
   m_scenes.push_back(std::make_unique<scene>(std::move(name), build_index));
   if (!m_active) m_active = m_scenes.back().get();
   return *m_scenes.back();
@@ -37,7 +38,17 @@ std::vector<scene*> world::loaded_scenes() const {
   return out;
 }
 
+namespace {
+struct unloading_guard {
+  int& depth;
+  explicit unloading_guard(int& d) : depth(d) { ++depth; }
+  ~unloading_guard() { --depth; }
+};
+}  // namespace
+
 void world::unload_scene(scene& s) {
+  ++m_version;
+  unloading_guard guard(m_unloading);
   auto roots = s.m_roots;
   for (auto* t : roots) destroy_now(t->game_object());
   auto it = std::find_if(m_scenes.begin(), m_scenes.end(), [&](auto& p) { return p.get() == &s; });
@@ -48,6 +59,7 @@ void world::unload_scene(scene& s) {
 }
 
 scene_object& world::create_object(std::string name, scene* in_scene) {
+  ++m_version;
   auto obj = std::make_unique<scene_object>(std::move(name));
   scene_object* raw = obj.get();
   m_objects.emplace(raw, std::move(obj));
@@ -67,6 +79,7 @@ void world::move_to_scene(scene_object& o, scene* s) {
 }
 
 void world::reparent(scene_object& child, scene_object* new_parent) {
+  ++m_version;
   transform& t = child.m_transform;
   if (t.m_parent) {
     auto& siblings = t.m_parent->m_children;
@@ -92,6 +105,7 @@ void world::reparent(scene_object& child, scene_object* new_parent) {
 }
 
 void world::dont_destroy_on_load(scene_object& o) {
+  ++m_version;
   scene_object* root = &o.m_transform.root().game_object();
   auto& roots = root->m_scene->m_roots;
   roots.erase(std::remove(roots.begin(), roots.end(), &root->m_transform), roots.end());
@@ -167,6 +181,7 @@ static bool in_batch(const std::vector<std::vector<scene_object*>>& batches, sce
 }
 
 void world::attached(component& c) {
+  ++m_version;
   scene_object& o = c.game_object();
   if (!m_batches.empty() && in_batch(m_batches, &o)) return;
   if (o.active_in_hierarchy()) awake_component(c);
@@ -207,6 +222,7 @@ void world::disable_tree(scene_object& o) {
 }
 
 void world::set_active(scene_object& o, bool value) {
+  ++m_version;
   if (o.m_active_self == value) return;
   bool parent_active = !o.m_transform.m_parent || o.m_transform.m_parent->game_object().active_in_hierarchy();
   if (!value) {
@@ -219,6 +235,7 @@ void world::set_active(scene_object& o, bool value) {
 }
 
 void world::set_enabled(component& c, bool value) {
+  ++m_version;
   if (c.m_enabled == value) return;
   c.m_enabled = value;
   if (!c.m_object->active_in_hierarchy() || c.m_destroy_pending) return;
@@ -242,6 +259,7 @@ void world::run_pending_starts() {
       continue;
     }
     c->m_started = true;
+    ++m_version;
     c->m_start_queued = false;
     c->start();
   }
@@ -249,16 +267,31 @@ void world::run_pending_starts() {
 }
 
 void world::collect_active(std::vector<component*>& out) const {
+  // The list only changes when the hierarchy, activation or components change.
+  if (m_collected_version == m_version) return;
+  m_collected_version = m_version;
   out.clear();
-  for_each_object([&](scene_object& o) {
-    for (auto& c : o.m_components)
-      if (c->m_enabled && c->m_started && !c->m_destroy_pending) out.push_back(c.get());
-  }, false);
+  std::vector<const transform*> stack;
+  auto visit_scene = [&](const scene& s) {
+    for (auto it = s.m_roots.rbegin(); it != s.m_roots.rend(); ++it) stack.push_back(*it);
+    while (!stack.empty()) {
+      const transform* t = stack.back();
+      stack.pop_back();
+      const scene_object& o = t->game_object();
+      if (o.m_destroy_pending || !o.m_active_self) continue;
+      for (auto& c : o.m_components)
+        if (c->m_enabled && c->m_started && !c->m_destroy_pending) out.push_back(c.get());
+      for (auto k = t->m_children.rbegin(); k != t->m_children.rend(); ++k) stack.push_back(*k);
+    }
+  };
+  for (auto& sc : m_scenes) visit_scene(*sc);
+  if (m_persistent) visit_scene(*m_persistent);
 }
 
 #define ENGINE_RUN_PHASE(hook)                                               \
-  collect_active(m_scratch);                                                 \
-  auto list = m_scratch;                                                     \
+  collect_active(m_active_list);                                             \
+  m_phase_list = m_active_list;                                              \
+  auto& list = m_phase_list;                                                 \
   for (auto* c : list)                                                       \
     if (c->m_enabled && !c->m_destroy_pending && c->m_object->active_in_hierarchy()) c->hook();
 
@@ -293,6 +326,7 @@ void world::destroy_immediate(scene_object& o) {
 }
 
 void world::destroy_component_now(component& c) {
+  ++m_version;
   scene_object& o = *c.m_object;
   bool active = o.active_in_hierarchy() && !o.m_destroy_pending;
   m_routines.stop_owner(&c);
@@ -307,6 +341,7 @@ void world::destroy_component_now(component& c) {
 }
 
 void world::destroy_now(scene_object& o) {
+  ++m_version;
   if (!m_objects.count(&o)) return;
   bool active = o.active_in_hierarchy();
   if (active) disable_tree(o);
@@ -369,6 +404,8 @@ void world::end_of_frame() {
 }
 
 void world::reset() {
+  ++m_version;
+  unloading_guard guard(m_unloading);
   m_routines.clear();
   for (auto& s : m_scenes) {
     auto roots = s->m_roots;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,11 +64,16 @@ class world {
   void run_routines();
   void run_late_update();
   void end_of_frame();
+  // Marks the hierarchy changed (sibling order, parenting done outside the world).
+  void touch() { ++m_version; }
   // Called at the end of every frame after destruction (scene loads register here).
   void add_end_of_frame_hook(std::function<void()> hook) { m_end_hooks.push_back(std::move(hook)); }
 
   routine_scheduler& routines() { return m_routines; }
   std::size_t object_count() const { return m_objects.size(); }
+  // True while a scene is being unloaded or the world reset: objects go without the game's
+  // notice (no trigger exits for what disappears with them).
+  bool is_unloading() const { return m_unloading > 0; }
   // Destroys everything; the next test or run starts from nothing.
   void reset();
 
@@ -100,8 +106,12 @@ class world {
   std::vector<component*> m_component_destroy_queue;
   std::vector<std::vector<scene_object*>> m_batches;
   std::vector<std::function<void()>> m_end_hooks;
-  std::vector<component*> m_scratch;
+  std::vector<component*> m_active_list;  // enabled, started components in hierarchy order
+  std::vector<component*> m_phase_list;   // the copy a phase walks while the list may change
+  std::uint64_t m_version = 1;
+  mutable std::uint64_t m_collected_version = 0;
   routine_scheduler m_routines;
+  int m_unloading = 0;
 };
 
 // Shorthands in the game's words.

@@ -1,0 +1,110 @@
+#pragma once
+// The bowel wall of a gameplay scene. The colon owns a private copy of the wall mesh; every
+// physics step it moves each vertex by the pulsation and the grabber's elastic pull, and it
+// keeps per-vertex colours that the instruments paint: red, green and blue are the wall's tint
+// (blood, burns), alpha is the water channel, which dries off once per second.
+//
+// Other components reach it through colon::s_instance (or help_lib::get_colon()).
+//   Painting:  set_vertex_colour / set_vertex_blood / set_vertex_burn (tint, alpha kept),
+//              set_vertex_alpha / set_vertex_water (water set, not added).
+//   Grabbing:  compute_grab_weights(grab point), then write m_grab_vector (pull) and
+//              m_grab_elastic (snap-back progress 0..1); play_elastic_*_sound, m_stretch_audio.
+//   Riding:    displaced_position(rest) gives where a rest point on the wall is now, with the
+//              same formula as the vertices (see colon_displacement).
+// Stamps test rest positions against world points directly: the colon's object sits at the
+// world origin, unrotated, at unit scale.
+//
+// In a scene, the wall is one object named "colon" on layer 3 with, in this order:
+//   mesh_renderer  (m_mesh: a "tube" generator; m_material: "materials/colon_wall")
+//   rigid_body     (m_is_kinematic true, m_use_gravity false)
+//   mesh_collider  (left empty: the colon gives it the rest shape when it is created)
+//   colon          (m_elastic_curve: 1 at 0, a damped wobble, 0 at 1)
+// See assets/scenes/dev_colon_scene.json.
+#include <vector>
+
+#include "colon/colon_displacement.hpp"
+#include "platform/anim/animation_curve.hpp"
+#include "platform/core/math.hpp"
+#include "things/thing.hpp"
+
+namespace engine {
+class audio_source;
+class material;
+class mesh;
+}  // namespace engine
+
+namespace pellimor {
+
+class colon : public thing {
+ public:
+  static constexpr float c_start_hp = 1.5f;
+  static constexpr float c_dry_step = 0.0625f;
+  static constexpr float c_wet_alpha = 0.5f;
+  static constexpr float c_water_scroll_speed = 0.3f;
+  static inline const engine::color c_blood_col{1.0f, 0.0f, 0.0f, 0.0f};
+  static inline const engine::color c_burn_col{0.3f, 0.05f, 0.3f, 0.0f};
+
+  // Snap-back progress (0..1) to the factor on the grab offset: 1 at 0, 0 at 1. Set in the scene.
+  engine::animation_curve m_elastic_curve;
+  engine::mesh* m_mesh_copy = nullptr;  // owned; the renderer draws it
+  std::vector<engine::vec3> m_input_vertices;
+  std::vector<engine::vec3> m_ouput_vertices;
+  std::vector<engine::color> m_input_colours;
+  std::vector<engine::color> m_output_colours;
+  engine::vec3 m_grab_vector{0.0f};
+  std::vector<float> m_vertice_grab_weights;
+  float m_grab_elastic = 0.0f;
+  engine::audio_source* m_stretch_audio = nullptr;
+  engine::audio_source* m_slap_audio = nullptr;
+  engine::material* m_material_copy = nullptr;  // the renderer's private instance
+  float m_alpha_max = 0.0f;
+  float m_alpha_timer = 1.0f;
+  int m_water_prop_name;
+
+  static inline colon* s_instance = nullptr;
+
+  colon();
+  ~colon() override;
+
+  void awake() override;
+  void start() override;
+  void fixed_update() override;
+  void on_destroy() override;
+
+  void set_vertex_colour(const engine::vec3& origin, float radius, const engine::color& col);
+  void set_vertex_blood(const engine::vec3& origin, float radius);
+  void set_vertex_burn(const engine::vec3& origin, float radius);
+  void set_vertex_alpha(const engine::vec3& origin, float radius, float alpha);
+  void set_vertex_water(const engine::vec3& origin, float radius);
+  void compute_grab_weights(const engine::vec3& initial_grab_position);
+  void play_elastic_snap_sound(float volume_mult);
+  void play_elastic_stretch_sound(float volume_mult);
+
+  // The elastic-curve value at the current snap-back progress.
+  float elastic() const { return m_elastic_curve.evaluate(m_grab_elastic); }
+  // Where the grab that the weights were last computed for started (the grabber's initial
+  // grab position); the origin before any grab.
+  const engine::vec3& grab_origin() const { return m_grab_origin; }
+  // Where a rest point on the wall is at the current game time, pulled by the grab exactly as
+  // the vertices around it are.
+  engine::vec3 displaced_position(const engine::vec3& rest) const { return displaced_position(rest, m_grab_origin); }
+  engine::vec3 displaced_position(const engine::vec3& rest, const engine::vec3& grab_origin) const;
+
+  // Moves every vertex for game time t (the physics step's work, without drying and scrolling).
+  void displace_vertices(float t);
+
+ private:
+  // Per-vertex wave coefficients laid out like the vertex array (x, y, z per vertex):
+  // amplitude x sin and amplitude x cos of the coordinate driving each axis, so that a step
+  // needs three sines for the whole mesh and then two multiply-adds per coordinate.
+  std::vector<float> m_wave_sin;
+  std::vector<float> m_wave_cos;
+  void upload_colours();
+  void stamp_blood_markers();
+  void create_audio();
+
+  engine::vec3 m_grab_origin{0.0f};
+  engine::mesh* m_scene_mesh = nullptr;
+};
+
+}  // namespace pellimor

@@ -1,0 +1,331 @@
+#include "frame/level_controller.hpp"
+
+#include <charconv>
+
+#include "audio/music_player.hpp"
+#include "frame/help_lib.hpp"
+#include "frame/persistent_data.hpp"
+#include "instruments/crosshair_ui.hpp"
+#include "instruments/instrument.hpp"
+#include "instruments/weapon_desc_ui.hpp"
+#include "instruments/weapon_text_ui.hpp"
+#include "menus/fade_from_black_graphic.hpp"
+#include "menus/fade_to_black_graphic.hpp"
+#include "menus/gamepad_connection_checker.hpp"
+#include "menus/menu_input.hpp"
+#include "menus/options_ui.hpp"
+#include "menus/pause_ui.hpp"
+#include "platform/app/launch_options.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/time.hpp"
+#include "platform/display/display.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/scene/registry.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/scene/world.hpp"
+#include "platform/ui/method_registry.hpp"
+#include "platform/ui/raw_image.hpp"
+#include "view/gameplay_camera.hpp"
+#include "view/view_lib.hpp"
+
+namespace pellimor {
+namespace {
+namespace in = engine::input;
+
+const engine::option_registration k_gameplay_scene_option(
+    "--gameplay-scene", true, "the gameplay scene level_base_scene adds (default: the level sequence's)");
+
+// Registered once for the run: the display keeps its listeners for good, so this one looks the
+// scene's controller up instead of holding on to one.
+void listen_for_focus() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  engine::display::add_focus_listener([](bool focused) {
+    if (auto* lc = level_controller::get()) lc->on_focus_changed(focused);
+  });
+}
+
+int wrap_weapon(int id) {
+  if (id > help_lib::c_weapon_flusher) return help_lib::c_weapon_none;
+  if (id < help_lib::c_weapon_none) return help_lib::c_weapon_flusher;
+  return id;
+}
+}  // namespace
+
+void level_controller::awake() {
+  generic_singleton<level_controller>::awake();
+  // Confined but left visible: on a desktop the mouse is the finger of the touch layout. The
+  // desktop controls hide it when they take the mouse for looking.
+  engine::display::set_cursor_locked(true);
+  m_cam_3d = help_lib::find_component<engine::camera>("/3d_camera");
+  m_cam_2d = help_lib::find_component<engine::camera>("/2d_camera");
+  m_raw_image_3d = help_lib::find_component<engine::ui::raw_image>("/render_canvas/3d_raw_image");
+  m_raw_image_2d = help_lib::find_component<engine::ui::raw_image>("/render_canvas/2d_raw_image");
+  m_ailments.clear();
+  listen_for_focus();
+}
+
+void level_controller::start() {
+  if (auto* fade = help_lib::get_fade_from_black()) fade->m_fade_time_max = c_fade_in_time;
+  if (auto* options = help_lib::get_options_ui()) {
+    options->apply_game_options(m_cam_3d, m_raw_image_3d, m_cam_2d, m_raw_image_2d);
+    options->refresh_language_strings();
+  }
+  m_current_weapon = help_lib::c_weapon_none;
+  m_next_weapon = -1;
+  if (engine::scene_manager::scene_count() == 1) {
+    m_game_state = c_wait_for_scene_load;
+    m_scene_count_needed = engine::scene_manager::scene_exists(c_scan_result_scene) ? 3 : 2;
+    engine::scene_manager::load_scene(gameplay_scene_name(), engine::load_scene_mode::additive);
+    start_routine(load_scn());
+  } else {
+    engine::log::info("no scene load needed");
+    m_game_state = c_fade_in_state;
+    place_endoscope_at_entry();
+  }
+  m_ultra_bad = false;
+}
+
+std::string level_controller::gameplay_scene_name() {
+  const auto& launch = engine::current_launch();
+  if (launch.has("--gameplay-scene")) return launch.value("--gameplay-scene");
+  const auto& entry = help_lib::get_level_sequence();
+  if (entry.size() >= 2 && entry[0] == "level_base_scene") return entry[1];
+  engine::log::warning(std::string("level_base_scene outside the level sequence: playing ") + c_dev_gameplay_scene);
+  return c_dev_gameplay_scene;
+}
+
+int level_controller::level_index_of(const std::vector<std::string>& entry) {
+  if (entry.empty()) return -1;
+  const std::size_t at = entry[0] == "level_base_scene" ? 2 : 1;
+  if (entry.size() <= at) return -1;
+  const std::string& text = entry[at];
+  int level = -1;
+  auto r = std::from_chars(text.data(), text.data() + text.size(), level);
+  if (r.ec != std::errc() || r.ptr != text.data() + text.size() || level < 0 || level > 4) return -1;
+  return level;
+}
+
+engine::routine level_controller::load_scn() {
+  co_await engine::wait_until{[] { return engine::scene_manager::scene_count() >= 2; }};
+  if (m_scene_count_needed < 3) {
+    engine::log::warning(std::string("no ") + c_scan_result_scene + " to add");
+    co_return;
+  }
+  engine::scene_manager::load_scene(c_scan_result_scene, engine::load_scene_mode::additive);
+  co_await engine::wait_until{[] { return engine::scene_manager::scene_count() >= 3; }};
+}
+
+void level_controller::update() {
+  switch (m_game_state) {
+    case c_wait_for_scene_load:
+      if (engine::scene_manager::scene_count() >= m_scene_count_needed) {
+        engine::log::info("scene loaded");
+        m_game_state = c_fade_in_state;
+        place_endoscope_at_entry();
+      }
+      break;
+    case c_fade_in_state:
+      if (auto* fade = help_lib::get_fade_from_black(); !fade || fade->m_is_finished) {
+        if (fade) fade->game_object().set_active(false);
+        m_game_state = c_play_state;
+      }
+      break;
+    case c_play_state:
+      play_state_update();
+      break;
+    case c_pause_state: {
+      int code = menu_input::read(m_stick_in_use, true);
+      bool unpause = false;
+      help_lib::get_pause_ui()->on_update(code, m_cam_3d, m_raw_image_3d, m_cam_2d, m_raw_image_2d, unpause);
+      if (unpause) m_game_state = c_play_state;
+      break;
+    }
+    case c_wait_state:
+      break;
+    case c_fade_out_state:
+      if (auto* fade = help_lib::get_fade_to_black(); !fade || fade->m_is_finished) {
+        m_timer -= engine::time::delta();
+        if (m_timer <= 0.0f) tally();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void level_controller::place_endoscope_at_entry() {
+  auto* entry = engine::world::instance().find(c_entry_marker);
+  auto* cam = help_lib::get_gameplay_camera();
+  if (!entry || !cam) return;
+  cam->place_at(entry->transform().position(), entry->transform().rotation());
+}
+
+void level_controller::fixed_update() {
+  if (m_game_state != c_play_state) return;
+  if (auto* cam = help_lib::get_gameplay_camera()) cam->on_fixed_update();
+}
+
+void level_controller::play_state_update() {
+  // 1. Pause: the keyboard is not read while a gamepad is present.
+  bool pause_requested = in::gamepad_connected()
+                             ? (in::gamepad_button_down(in::pad_button::start) || in::gamepad_button_down(in::pad_button::select))
+                             : (in::keyboard_present() && in::get_key_down(in::key::escape));
+  auto* checker = gamepad_connection_checker::get();
+  if ((checker && checker->m_disconnected_alert) || pause_requested || m_focus_pause_pending) {
+    enter_pause();
+    return;
+  }
+  // 2. The endoscope.
+  if (auto* cam = help_lib::get_gameplay_camera()) cam->on_update();
+  // 3. A switch under way: no instrument update until it ends.
+  if (m_switching_weapons) {
+    m_weapon_switch_timer -= engine::time::delta();
+    if (m_weapon_switch_timer <= 0.0f) end_switch();
+    return;
+  }
+  // 4. A new request from the devices; one from the on-screen buttons stays pending.
+  if (m_next_weapon < 0) m_next_weapon = read_switch_request();
+  // 5. No switching while firing; 6. otherwise a request starts a switch.
+  if (view_lib::get_fire_button_input_simple()) {
+    m_next_weapon = -1;
+  } else if (m_next_weapon >= 0) {
+    start_switch();
+    return;
+  }
+  // 7. The instrument in hand.
+  if (auto* held = instrument::get(m_current_weapon)) held->weapon_state_update();
+}
+
+int level_controller::read_switch_request() const {
+  if (in::gamepad_connected()) {
+    if (in::gamepad_button_down(in::pad_button::east)) return wrap_weapon(m_current_weapon + 1);
+    if (in::gamepad_button_down(in::pad_button::west)) return wrap_weapon(m_current_weapon - 1);
+    return -1;
+  }
+  if (in::keyboard_present()) {
+    const in::key numbered[] = {in::key::alpha1, in::key::alpha2, in::key::alpha3, in::key::alpha4, in::key::alpha5};
+    for (int i = 0; i < 5; ++i)
+      if (in::get_key_down(numbered[i]) && m_current_weapon != i + 1) return i + 1;
+    // 0 and 6 to 9 put the instrument away.
+    const in::key empty[] = {in::key::alpha0, in::key::alpha6, in::key::alpha7, in::key::alpha8, in::key::alpha9};
+    bool any_empty = false;
+    for (auto k : empty) any_empty = any_empty || in::get_key_down(k);
+    if (any_empty && m_current_weapon != help_lib::c_weapon_none) return help_lib::c_weapon_none;
+  }
+  if (in::mouse_present()) {
+    float wheel = in::mouse_scroll().y;
+    if (wheel > 0.0f) return wrap_weapon(m_current_weapon + 1);
+    if (wheel < 0.0f) return wrap_weapon(m_current_weapon - 1);
+  }
+  return -1;
+}
+
+void level_controller::start_switch() {
+  m_weapon_switch_timer = help_lib::c_weapon_switch_time;
+  m_switching_weapons = true;
+  m_switch_target = m_next_weapon;
+  const bool hand_was_empty = m_current_weapon == help_lib::c_weapon_none;
+  if (auto* out = instrument::get(m_current_weapon)) out->switch_weapon_out();
+  if (auto* next = instrument::get(m_next_weapon)) next->switch_weapon_in(hand_was_empty);
+  if (auto* card = help_lib::get_weapon_text_ui()) {
+    card->set_weapon(m_next_weapon, hand_was_empty);
+    card->game_object().set_active(true);
+  }
+}
+
+void level_controller::end_switch() {
+  m_switching_weapons = false;
+  m_current_weapon = m_switch_target;
+  // A different instrument touched during the switch is switched to next.
+  if (m_next_weapon == m_switch_target) m_next_weapon = -1;
+  m_switch_target = -1;
+  if (auto* crosshair = help_lib::get_crosshair_ui())
+    crosshair->game_object().set_active(m_current_weapon != help_lib::c_weapon_none);
+  if (auto* desc = help_lib::get_weapon_desc_ui()) {
+    bool shown = false;
+    desc->on_weapon_switch(m_current_weapon, shown);
+    if (shown) m_game_state = c_wait_state;
+  }
+}
+
+void level_controller::enter_pause() {
+  m_focus_pause_pending = false;
+  // Shown, cursor on the first item, items coloured.
+  if (auto* pause = help_lib::get_pause_ui()) pause->open();
+  if (auto* held = instrument::get(m_current_weapon)) held->on_game_pause();
+  m_game_state = c_pause_state;
+}
+
+void level_controller::pause_game() {
+  if (m_game_state == c_play_state) enter_pause();
+}
+
+void level_controller::on_focus_changed(bool focused) { m_focus_pause_pending = !focused; }
+
+void level_controller::OnClick_Weapon(int index) {
+  if (index < help_lib::c_weapon_none || index > help_lib::c_weapon_flusher) return;
+  m_next_weapon = index;
+}
+
+void level_controller::OnClick_Pause() {
+  if (auto* held = instrument::get(m_current_weapon)) held->on_game_pause();
+}
+
+void level_controller::fade_out_to_next_level() {
+  if (m_game_state == c_fade_out_state) {
+    m_timer = c_tally_delay;
+    return;
+  }
+  if (auto* music = help_lib::get_music_player()) music->stop(c_music_fade_time);
+  if (auto* fade = help_lib::get_fade_to_black()) {
+    fade->m_fade_time = c_fade_out_time;
+    fade->game_object().set_active(true);
+  }
+  m_timer = c_tally_delay;
+  m_game_state = c_fade_out_state;
+  if (auto* crosshair = help_lib::get_crosshair_ui()) crosshair->game_object().set_active(false);
+  if (auto* desc = help_lib::get_weapon_desc_ui()) desc->game_object().set_active(false);
+  if (auto* held = instrument::get(m_current_weapon)) held->stop_all_sounds_and_particles();
+}
+
+void level_controller::tally() {
+  set_enabled(false);
+  int cleared = 0;
+  for (auto* a : m_ailments)
+    if (a && !a->active_self()) ++cleared;
+  const int total = static_cast<int>(m_ailments.size());
+
+  auto* pd = help_lib::get_persistent_data();
+  const int level = level_index_of(help_lib::get_level_sequence());
+  if (level < 0) engine::log::warning("level step outside the level sequence: its ailments are not counted");
+  if (pd) {
+    if (level >= 0) {
+      auto& prog = pd->m_prog[static_cast<std::size_t>(level)];
+      prog[0] += cleared;
+      prog[1] += total;
+      if (m_ultra_bad) prog[0] = -1;
+    }
+    pd->m_seq += 1;
+    pd->write_p_file();
+  }
+  const auto& next = help_lib::get_level_sequence();
+  if (next[0] == "level_base_scene")
+    engine::scene_manager::load_scene("level_base_scene");
+  else
+    engine::scene_manager::load_scene("loading_screen_scene");
+}
+
+namespace {
+const engine::registration<level_controller> k_level_controller("level_controller");
+const engine::ui::method_registration<level_controller> k_on_click_weapon("OnClick_Weapon",
+                                                                         &level_controller::OnClick_Weapon);
+const engine::ui::method_registration<level_controller> k_on_click_pause("OnClick_Pause",
+                                                                        &level_controller::OnClick_Pause);
+const engine::ui::method_registration<level_controller> k_pause_game("pause_game", &level_controller::pause_game);
+}  // namespace
+
+}  // namespace pellimor

@@ -1,0 +1,83 @@
+#include "frame/p_file.hpp"
+
+#include <cstdint>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+namespace pellimor {
+namespace {
+
+using nlohmann::ordered_json;
+
+bool as_int(const ordered_json& j, int& out) {
+  if (j.is_number_unsigned()) {
+    auto v = j.get<std::uint64_t>();
+    if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+    out = static_cast<int>(v);
+    return true;
+  }
+  if (j.is_number_integer()) {
+    auto v = j.get<std::int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+    out = static_cast<int>(v);
+    return true;
+  }
+  return false;
+}
+
+bool as_int_list(const ordered_json& j, std::vector<int>& out) {
+  if (!j.is_array()) return false;
+  std::vector<int> values;
+  values.reserve(j.size());
+  for (const auto& e : j) {
+    int v = 0;
+    if (!as_int(e, v)) return false;
+    values.push_back(v);
+  }
+  out = std::move(values);
+  return true;
+}
+
+template <std::size_t N> void read_fixed(const ordered_json& doc, const char* name, std::array<int, N>& out) {
+  auto it = doc.find(name);
+  if (it == doc.end()) return;
+  std::vector<int> values;
+  if (!as_int_list(*it, values) || values.size() < N) return;
+  for (std::size_t i = 0; i < N; ++i) out[i] = values[i];
+}
+
+}  // namespace
+
+std::string p_file::to_json_text() const {
+  ordered_json doc;
+  doc["seq"] = seq;
+  doc["prog0"] = prog0;
+  doc["prog1"] = prog1;
+  doc["prog2"] = prog2;
+  doc["prog3"] = prog3;
+  doc["prog4"] = prog4;
+  doc["wh"] = wh;
+  doc["sa"] = sa;
+  return doc.dump(4) + "\n";
+}
+
+std::optional<p_file> p_file::from_json_text(std::string_view text) {
+  ordered_json doc = ordered_json::parse(text.begin(), text.end(), nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+  p_file f;
+  if (auto it = doc.find("seq"); it != doc.end()) {
+    int v = 0;
+    if (as_int(*it, v)) f.seq = v;
+  }
+  read_fixed(doc, "prog0", f.prog0);
+  read_fixed(doc, "prog1", f.prog1);
+  read_fixed(doc, "prog2", f.prog2);
+  read_fixed(doc, "prog3", f.prog3);
+  read_fixed(doc, "prog4", f.prog4);
+  read_fixed(doc, "wh", f.wh);
+  if (auto it = doc.find("sa"); it != doc.end()) as_int_list(*it, f.sa);
+  return f;
+}
+
+}  // namespace pellimor

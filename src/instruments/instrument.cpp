@@ -1,0 +1,21 @@
+#include "instruments/instrument.hpp"
+
+namespace pellimor {
+
+instrument* instrument::get(int _weapon_id) {
+  if (_weapon_id < 1 || _weapon_id > c_instrument_count) return nullptr;
+  return s_instruments[static_cast<std::size_t>(_weapon_id)];
+}
+
+void instrument::attach(int _weapon_id, instrument* _instrument) {
+  if (_weapon_id < 1 || _weapon_id > c_instrument_count) return;
+  s_instruments[static_cast<std::size_t>(_weapon_id)] = _instrument;
+}
+
+// As with the singletons, destroying any instance of an instrument empties its slot.
+void instrument::detach(int _weapon_id) {
+  if (_weapon_id < 1 || _weapon_id > c_instrument_count) return;
+  s_instruments[static_cast<std::size_t>(_weapon_id)] = nullptr;
+}
+
+}  // namespace pellimor

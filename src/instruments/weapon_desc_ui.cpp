@@ -1,0 +1,87 @@
+#include "instruments/weapon_desc_ui.hpp"
+
+#include "frame/help_lib.hpp"
+#include "frame/level_controller.hpp"
+#include "frame/persistent_data.hpp"
+#include "platform/core/time.hpp"
+#include "platform/physics/rigid_body.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "settings/language_strings.hpp"
+#include "view/gameplay_camera.hpp"
+
+namespace pellimor {
+namespace {
+const std::string& entry(const language_table& table, int index) {
+  static const std::string none;
+  const auto& strings = table[help_lib::get_current_language()];
+  return index >= 0 && static_cast<std::size_t>(index) < strings.size() ? strings[static_cast<std::size_t>(index)] : none;
+}
+}  // namespace
+
+void weapon_desc_ui::awake() {
+  generic_singleton<weapon_desc_ui>::awake();
+  const engine::transform& t = transform();
+  m_header = help_lib::find_component<engine::ui::text>(t, "parent/bg/header");
+  m_desc = help_lib::find_component<engine::ui::text>(t, "parent/bg/desc");
+  m_continue = help_lib::find_component<engine::ui::text>(t, "parent/bg/continue");
+  m_delay = help_lib::find_component<engine::ui::image>(t, "parent/bg/delay");
+  help_lib::insert_2d_camera_into_canvas(game_object());
+}
+
+void weapon_desc_ui::start() {
+  help_lib::enable_canvas_components(game_object(), true);
+  game_object().set_active(false);
+}
+
+void weapon_desc_ui::on_enable() {
+  m_start_time = engine::time::now();
+  if (m_continue) m_continue->set_enabled(false);
+  if (m_delay) {
+    m_delay->set_enabled(true);
+    m_delay->set_fill_amount(0.0f);
+  }
+}
+
+void weapon_desc_ui::update() {
+  const float t = engine::math::clamp01((engine::time::now() - m_start_time) / c_delay);
+  if (m_delay) m_delay->set_fill_amount(t);
+  if (t < 1.0f - 1e-6f) return;
+  if (m_continue && !m_continue->enabled()) {
+    if (m_delay) m_delay->set_enabled(false);
+    m_continue->set_enabled(true);
+  }
+  if (help_lib::player_requests_continue()) {
+    if (auto* lc = help_lib::get_level_controller()) lc->m_game_state = level_controller::c_play_state;
+    game_object().set_active(false);
+  }
+}
+
+void weapon_desc_ui::on_weapon_switch(int _current_weapon, bool& _show_desc_ui) {
+  _show_desc_ui = false;
+  if (_current_weapon < help_lib::c_weapon_scanner || _current_weapon > help_lib::c_weapon_flusher) return;
+  auto* pd = help_lib::get_persistent_data();
+  if (!pd) return;
+  int& shown = pd->m_wh[static_cast<std::size_t>(_current_weapon - 1)];
+  if (shown != 0) return;
+  shown = 1;
+  refresh_language_strings(_current_weapon);
+  game_object().set_active(true);
+  // The endoscope stops at once under the panel.
+  if (auto* cam = help_lib::get_gameplay_camera()) {
+    cam->m_movement = engine::vec3(0.0f);
+    if (cam->m_rigidbody) cam->m_rigidbody->set_velocity(engine::vec3(0.0f));
+  }
+  _show_desc_ui = true;
+}
+
+void weapon_desc_ui::refresh_language_strings(int _weapon_index) {
+  const auto* strings = help_lib::get_language_strings();
+  if (!strings) return;
+  if (m_header) m_header->set_text(entry(strings->m_weapon_names, _weapon_index));
+  if (m_desc) m_desc->set_text(entry(strings->m_instrument_desc, _weapon_index - 1));
+  if (m_continue) m_continue->set_text(entry(strings->m_pause_menu, 0));
+}
+
+}  // namespace pellimor

@@ -1,0 +1,35 @@
+#pragma once
+#include "frame/generic_singleton.hpp"
+
+namespace engine::ui {
+class image;
+class text;
+}  // namespace engine::ui
+
+namespace pellimor {
+
+// The panel that stops the game the first time each instrument is taken up (once per saved
+// game): it shows the instrument's name and description, fills its delay ring for 0.75 s, then
+// offers to continue; a tap returns the level to play.
+class weapon_desc_ui : public generic_singleton<weapon_desc_ui> {
+ public:
+  static constexpr float c_delay = 0.75f;
+
+  engine::ui::text* m_header = nullptr;
+  engine::ui::text* m_desc = nullptr;
+  engine::ui::text* m_continue = nullptr;
+  engine::ui::image* m_delay = nullptr;
+  float m_start_time = 0.0f;
+
+  void awake() override;
+  void start() override;
+  void on_enable() override;
+  void update() override;
+
+  // After a completed switch: shows the description on the instrument's first use and then
+  // reports it, so that the level controller waits.
+  void on_weapon_switch(int _current_weapon, bool& _show_desc_ui);
+  void refresh_language_strings(int _weapon_index);
+};
+
+}  // namespace pellimor

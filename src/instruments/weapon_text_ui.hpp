@@ -1,0 +1,41 @@
+#pragma once
+#include "frame/generic_singleton.hpp"
+
+namespace engine::ui {
+class rect_transform;
+class text;
+}  // namespace engine::ui
+
+namespace pellimor {
+
+// The name card that rises when the player switches instrument, holds, and fades. When an
+// instrument was in hand the card waits while it moves out.
+class weapon_text_ui : public generic_singleton<weapon_text_ui> {
+ public:
+  static constexpr float c_move_duration = 0.15f;
+  static constexpr float c_fade_duration = 0.333f;
+  static constexpr float c_hold_duration = 1.5f;
+  static constexpr float c_low_y = -70.0f;
+  static constexpr float c_rise = 80.0f;
+  static constexpr float c_x = 10.0f;
+
+  static constexpr int c_wait_state = 0;
+  static constexpr int c_rise_state = 1;
+  static constexpr int c_hold_state = 2;
+  static constexpr int c_fade_state = 3;
+
+  float m_start_time = 0.0f;
+  int m_state = c_wait_state;
+  int m_weapon_index = 0;
+  engine::ui::text* m_text = nullptr;
+  engine::ui::rect_transform* m_rt = nullptr;
+
+  void awake() override;
+  void start() override;
+  void on_enable() override;
+  void update() override;
+
+  void set_weapon(int _next_weapon, bool _current_weapon_is_none);
+};
+
+}  // namespace pellimor

@@ -1,0 +1,23 @@
+#include "menus/scene_effects.hpp"
+
+#include "audio/music_player.hpp"
+#include "frame/help_lib.hpp"
+#include "settings/PSX_Dither_ImageEffect.hpp"
+
+namespace pellimor {
+
+void scene_effects::resize_render_targets(engine::camera* cam_3d, engine::ui::raw_image* raw_image_3d,
+                                          engine::camera* cam_2d, engine::ui::raw_image* raw_image_2d) {
+  if (cam_2d) help_lib::resize_2d_render_texture(cam_2d, raw_image_2d);
+  if (cam_3d) help_lib::resize_3d_render_texture(cam_3d, raw_image_3d);
+}
+
+void scene_effects::apply_dithering(bool on) {
+  if (PSX_Dither_ImageEffect* dither = help_lib::get_dither_effect()) dither->set_enabled(on);
+}
+
+void scene_effects::music_volume_changed() {
+  if (music_player* player = help_lib::get_music_player()) player->on_music_volume_change();
+}
+
+}  // namespace pellimor

@@ -1,0 +1,23 @@
+#include "menus/transition_ui_trigger.hpp"
+
+#include "frame/help_lib.hpp"
+#include "menus/transition_ui.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/scene/scene_object.hpp"
+
+namespace pellimor {
+
+void transition_ui_trigger::awake() {
+  game_object().set_layer(help_lib::c_physics_layer_tutorial_trigger);
+  if (auto* c = game_object().get_component<engine::collider>()) c->set_is_trigger(true);
+}
+
+void transition_ui_trigger::on_trigger_enter(engine::collider&) {
+  if (transition_ui* t = help_lib::get_transition_ui()) t->on_trigger_enter();
+}
+
+void transition_ui_trigger::on_trigger_exit(engine::collider&) {
+  if (transition_ui* t = help_lib::get_transition_ui()) t->on_trigger_exit();
+}
+
+}  // namespace pellimor

@@ -1,0 +1,26 @@
+#include "platform/audio/audio_service.hpp"
+
+#include "platform/app/launch_options.hpp"
+#include "platform/audio/audio_device.hpp"
+#include "platform/core/time.hpp"
+
+namespace engine {
+
+bool audio_service::start(const launch_options& options) {
+  auto& d = audio_device::instance();
+  if (options.has("--audio-device")) d.request_device(options.value("--audio-device"));
+  d.open();
+  return true;
+}
+
+void audio_service::end_frame() { audio_device::instance().update(time::delta()); }
+
+void audio_service::shutdown() { audio_device::instance().close(); }
+
+namespace {
+const subsystem_registration<audio_service> reg(20);
+const option_registration k_audio_device("--audio-device", true,
+                                         "play through this OpenAL device instead of the default");
+}  // namespace
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "settings/PSX_Dither_ImageEffect.hpp"
+
+#include "platform/render/dither.hpp"
+
+namespace pellimor {
+
+void PSX_Dither_ImageEffect::on_render_image(engine::render_texture& src, engine::render_texture& dst) {
+  engine::dither::apply(src, dst, m_material);
+}
+
+}  // namespace pellimor

@@ -1,0 +1,21 @@
+#pragma once
+#include "frame/generic_singleton.hpp"
+
+namespace engine {
+class material;
+class render_texture;
+}  // namespace engine
+
+namespace pellimor {
+
+// The low-colour look on the rendering camera: each picture the camera renders is copied to
+// its destination through the dither material. Enabling the component switches it on.
+class PSX_Dither_ImageEffect : public generic_singleton<PSX_Dither_ImageEffect> {
+ public:
+  engine::material* m_material = nullptr;  // set in the scene; the engine's dither when empty
+
+  bool has_render_image() const override { return true; }
+  void on_render_image(engine::render_texture& src, engine::render_texture& dst) override;
+};
+
+}  // namespace pellimor

@@ -1,0 +1,13 @@
+#include "settings/game_options_loader.hpp"
+
+#include "frame/help_lib.hpp"
+#include "settings/game_options.hpp"
+
+namespace pellimor {
+
+void game_options_loader::awake() {
+  help_lib::try_init_steam();
+  game_options::read_options_file();
+}
+
+}  // namespace pellimor

@@ -1,0 +1,65 @@
+#include "settings/options_file.hpp"
+
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace pellimor {
+namespace {
+
+using nlohmann::ordered_json;
+using member = std::pair<const char*, int options_file::*>;
+
+constexpr member k_members[] = {
+    {"look_sensitivity", &options_file::look_sensitivity},
+    {"invert_x", &options_file::invert_x},
+    {"invert_y", &options_file::invert_y},
+    {"dithering", &options_file::dithering},
+    {"windowed", &options_file::windowed},
+    {"window_width", &options_file::window_width},
+    {"window_height", &options_file::window_height},
+    {"vsync", &options_file::vsync},
+    {"music_volume", &options_file::music_volume},
+    {"sound_volume", &options_file::sound_volume},
+    {"language", &options_file::language},
+};
+
+bool as_int(const ordered_json& j, int& out) {
+  if (j.is_number_unsigned()) {
+    auto v = j.get<std::uint64_t>();
+    if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+    out = static_cast<int>(v);
+    return true;
+  }
+  if (j.is_number_integer()) {
+    auto v = j.get<std::int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+    out = static_cast<int>(v);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string options_file::to_json_text() const {
+  ordered_json doc = ordered_json::object();
+  for (const auto& [name, field] : k_members) doc[name] = this->*field;
+  return doc.dump(4) + "\n";
+}
+
+std::optional<options_file> options_file::from_json_text(std::string_view text) {
+  ordered_json doc = ordered_json::parse(text.begin(), text.end(), nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+  options_file f;
+  for (const auto& [name, field] : k_members) {
+    auto it = doc.find(name);
+    if (it == doc.end()) continue;
+    if (!as_int(*it, f.*field)) return std::nullopt;
+  }
+  return f;
+}
+
+}  // namespace pellimor

@@ -1,0 +1,81 @@
+#include "things/thing_links.hpp"
+
+#include "audio/music_player.hpp"
+#include "frame/gameplay_physics_materials.hpp"
+#include "frame/help_lib.hpp"
+#include "frame/level_controller.hpp"
+#include "frame/sound_clips.hpp"
+#include "menus/flash_ui.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/random.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/scene/transform.hpp"
+#include "platform/scene/world.hpp"
+#include "view/gameplay_camera.hpp"
+#include "view/view_lib.hpp"
+
+
+namespace pellimor {
+
+void thing_links::register_ailment(engine::scene_object& o) {
+  if (auto* lc = help_lib::get_level_controller()) lc->m_ailments.push_back(&o);
+}
+
+void thing_links::end_step() {
+  if (auto* lc = help_lib::get_level_controller()) lc->fade_out_to_next_level();
+}
+
+void thing_links::hold_level_ultra_bad() {
+  if (auto* lc = help_lib::get_level_controller()) {
+    lc->m_ultra_bad = true;
+    lc->m_game_state = level_controller::c_wait_state;
+  }
+}
+
+engine::physics_material* thing_links::debris_material() {
+  if (auto* m = gameplay_physics_materials::s_instance) return m->m_debris;
+  return nullptr;
+}
+
+engine::physics_material* thing_links::flush_material() {
+  if (auto* m = gameplay_physics_materials::s_instance) return m->m_flush;
+  return nullptr;
+}
+
+engine::audio_clip* thing_links::shell_explosion_clip() {
+  if (auto* s = help_lib::get_sound()) return s->m_shell_explosion;
+  return nullptr;
+}
+
+engine::audio_clip* thing_links::random_baby_cry() {
+  if (auto* s = help_lib::get_sound(); s && !s->m_baby_cries.empty())
+    return s->m_baby_cries[static_cast<std::size_t>(engine::random::range(0, static_cast<int>(s->m_baby_cries.size())))];
+  return nullptr;
+}
+
+engine::vec3 thing_links::flush_forward(const engine::vec3& position) {
+  if (engine::transform* wp = view_lib::find_nearest_waypoint(position)) return wp->forward();
+  if (engine::transform* cam = camera_transform()) return cam->forward();
+  return engine::math::forward;
+}
+
+engine::transform* thing_links::camera_transform() {
+  if (auto* cam = help_lib::get_gameplay_camera(); cam && cam->m_ctransform) return cam->m_ctransform;
+  // Scenes without the player's controller (development scenes, tests) still have the camera.
+  engine::scene_object* o = engine::world::instance().find("/3d_camera");
+  return o ? &o->transform() : nullptr;
+}
+
+void thing_links::set_audio_volume(engine::scene_object& o, float volume) {
+  if (auto* a = o.get_component_in_children<engine::audio_source>()) a->set_volume(volume);
+}
+
+void thing_links::stop_music(float fade_time) {
+  if (auto* m = help_lib::get_music_player()) m->stop(fade_time);
+}
+
+void thing_links::show_flash() {
+  if (auto* f = help_lib::get_flash_ui()) f->game_object().set_active(true);
+}
+
+}  // namespace pellimor

@@ -1,0 +1,55 @@
+// The things' components, by the names scene and template files use.
+#include "platform/audio/audio_clip.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/scene/registry.hpp"
+#include "things/cuttable.hpp"
+#include "things/door.hpp"
+#include "things/door_trigger.hpp"
+#include "things/egg_larvae.hpp"
+#include "things/egg_sack.hpp"
+#include "things/finger.hpp"
+#include "things/fish.hpp"
+#include "things/fish_trigger.hpp"
+#include "things/grabbable.hpp"
+#include "things/louse.hpp"
+#include "things/pearl.hpp"
+#include "things/polyp.hpp"
+#include "things/ring.hpp"
+#include "things/shell.hpp"
+#include "things/tick.hpp"
+#include "things/tubby_gib.hpp"
+#include "things/worm.hpp"
+
+namespace pellimor {
+namespace {
+
+const engine::registration<grabbable> k_grabbable("grabbable");
+const engine::registration<cuttable> k_cuttable("cuttable");
+const engine::registration<polyp> k_polyp("polyp");
+const engine::registration<pearl> k_pearl("pearl");
+const engine::registration<ring> k_ring("ring");
+const engine::registration<shell> k_shell("shell");
+const engine::registration<tubby_gib> k_tubby_gib("tubby_gib");
+const engine::registration<fish> k_fish("fish");
+const engine::registration<fish_trigger> k_fish_trigger("fish_trigger");
+const engine::registration<louse> k_louse("louse", [](auto& f) {
+  f.field("m_squirm_clips", &louse::m_squirm_clips);
+  f.field("m_squirm_audio", &louse::m_squirm_audio);
+});
+const engine::registration<tick> k_tick("tick");
+const engine::registration<worm> k_worm("worm", [](auto& f) {
+  f.field("m_clips", &worm::m_clips);
+  f.field("m_squirm_clips", &worm::m_squirm_clips);
+  f.field("m_squirm_audio", &worm::m_squirm_audio);
+});
+const engine::registration<finger> k_finger("finger");
+const engine::registration<egg_larvae> k_egg_larvae("egg_larvae");
+const engine::registration<egg_sack> k_egg_sack("egg_sack", [](auto& f) {
+  f.field("m_squirm_clips", &egg_sack::m_squirm_clips);
+  f.field("m_squirm_audio", &egg_sack::m_squirm_audio);
+});
+const engine::registration<door> k_door("door");
+const engine::registration<door_trigger> k_door_trigger("door_trigger");
+
+}  // namespace
+}  // namespace pellimor
