@@ -40,7 +40,7 @@ tiny_scenes::~tiny_scenes() {
 }
 
 void tiny_scenes::add(const std::string& name) {
-  std::ofstream(m_root / "scenes" / (name + ".json")) << R"({"objects": [{"name": "stub"}]})";
+  std::ofstream(m_root / "scenes" / (name + ".json")) << R"({"objects": [{"name": "placeholder"}]})";
 }
 
 }  // namespace menus_test

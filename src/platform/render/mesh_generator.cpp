@@ -592,15 +592,15 @@ void apply_common(const params& p, mesh& m) {
   m.recalculate_bounds();
 }
 
-void generate_into(const json& spec, const std::string& where, mesh& m, int depth) {
-  if (!spec.is_object() || !spec.contains("generator") || !spec["generator"].is_string())
+void generate_into(const json& desc, const std::string& where, mesh& m, int depth) {
+  if (!desc.is_object() || !desc.contains("generator") || !desc["generator"].is_string())
     throw data_error(where + ": a mesh needs {\"generator\": name, ...}");
-  params p{spec, where};
-  const std::string g = spec["generator"].get<std::string>();
+  params p{desc, where};
+  const std::string g = desc["generator"].get<std::string>();
   if (g == "group") {
     if (depth > 8) p.fail("parts", "groups nest too deeply");
-    if (!p.has("parts") || !spec["parts"].is_array()) p.fail("parts", "expected a list of parts");
-    for (auto& part : spec["parts"]) {
+    if (!p.has("parts") || !desc["parts"].is_array()) p.fail("parts", "expected a list of parts");
+    for (auto& part : desc["parts"]) {
       mesh sub;
       generate_into(part, where, sub, depth + 1);
       auto& P = m.edit_vertices();
@@ -619,7 +619,7 @@ void generate_into(const json& spec, const std::string& where, mesh& m, int dept
     auto& t = table();
     auto it = t.find(g);
     if (it == t.end()) throw data_error(where + ": unknown mesh generator \"" + g + "\"");
-    it->second(spec, where, m);
+    it->second(desc, where, m);
   }
   apply_common(p, m);
 }
@@ -653,19 +653,19 @@ std::map<std::string, std::weak_ptr<mesh>>& shared_cache() {
 
 void mesh_generator::add(const std::string& name, function fn) { table()[name] = std::move(fn); }
 
-std::unique_ptr<mesh> mesh_generator::build(const json& spec, const std::string& where) {
+std::unique_ptr<mesh> mesh_generator::build(const json& desc, const std::string& where) {
   auto m = std::make_unique<mesh>();
-  generate_into(spec, where, *m, 0);
-  if (spec.is_object() && spec.contains("generator")) m->set_name(spec["generator"].get<std::string>());
+  generate_into(desc, where, *m, 0);
+  if (desc.is_object() && desc.contains("generator")) m->set_name(desc["generator"].get<std::string>());
   return m;
 }
 
-std::shared_ptr<mesh> mesh_generator::shared(const json& spec, const std::string& where) {
+std::shared_ptr<mesh> mesh_generator::shared(const json& desc, const std::string& where) {
   auto& c = shared_cache();
-  std::string key = spec.dump();
+  std::string key = desc.dump();
   if (auto it = c.find(key); it != c.end())
     if (auto sp = it->second.lock()) return sp;
-  std::shared_ptr<mesh> sp = build(spec, where);
+  std::shared_ptr<mesh> sp = build(desc, where);
   // Meshes of unloaded scenes are gone; drop their entries now and then.
   if (c.size() >= 64 && (c.size() & 31) == 0)
     std::erase_if(c, [](const auto& e) { return e.second.expired(); });
