@@ -24,15 +24,15 @@ std::map<std::string, std::unique_ptr<audio_clip>>& cache() {
 std::unique_ptr<audio_clip> audio_clip::read_wav(const std::filesystem::path& file, std::string name) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) throw data_error(file.string() + ": no such sound file");
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav_format{};
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &spec, &data, &length))
+  if (!SDL_LoadWAV(file.string().c_str(), &wav_format, &data, &length))
     throw data_error(file.string() + ": not a readable WAV file (" + SDL_GetError() + ")");
-  const int channels = spec.channels >= 2 ? 2 : 1;
+  const int channels = wav_format.channels >= 2 ? 2 : 1;
   SDL_AudioCVT cvt{};
-  const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                       static_cast<Uint8>(channels), spec.freq);
+  const int needed = SDL_BuildAudioCVT(&cvt, wav_format.format, wav_format.channels, wav_format.freq, AUDIO_S16SYS,
+                                       static_cast<Uint8>(channels), wav_format.freq);
   if (needed < 0) {
     SDL_FreeWAV(data);
     throw data_error(file.string() + ": unsupported WAV sample format (" + SDL_GetError() + ")");
@@ -50,7 +50,7 @@ std::unique_ptr<audio_clip> audio_clip::read_wav(const std::filesystem::path& fi
   std::unique_ptr<audio_clip> clip(new audio_clip());
   clip->m_name = std::move(name);
   clip->m_channels = channels;
-  clip->m_frequency = spec.freq > 0 ? spec.freq : 44100;
+  clip->m_frequency = wav_format.freq > 0 ? wav_format.freq : 44100;
   clip->m_samples.resize(static_cast<std::size_t>(bytes) / 2);
   if (bytes) std::memcpy(clip->m_samples.data(), work.data(), clip->m_samples.size() * 2);
   return clip;

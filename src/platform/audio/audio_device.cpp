@@ -69,8 +69,8 @@ bool audio_device::open_output(const char* name) {
   }
   m_device = device;
   m_context = context;
-  const ALCchar* spec = alcGetString(device, ALC_DEVICE_SPECIFIER);
-  m_device_name = spec ? spec : "";
+  const ALCchar* device_specifier = alcGetString(device, ALC_DEVICE_SPECIFIER);
+  m_device_name = device_specifier ? device_specifier : "";
   // The null driver names itself like any other device; what asked for it tells.
   const char* drivers = std::getenv("ALSOFT_DRIVERS");
   m_null_driver = (name && std::strcmp(name, null_output_name) == 0) || (drivers && std::strcmp(drivers, "null") == 0);
