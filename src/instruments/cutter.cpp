@@ -1,0 +1,371 @@
+#include "instruments/cutter.hpp"
+
+#include <algorithm>
+
+#include "colon/colon.hpp"
+#include "frame/help_lib.hpp"
+#include "frame/particle_fx.hpp"
+#include "frame/sound_clips.hpp"
+#include "instruments/hint_link.hpp"
+#include "instruments/instrument_lib.hpp"
+#include "instruments/instrument_switch.hpp"
+#include "instruments/particle_emission_controller.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/time.hpp"
+#include "platform/physics/physics.hpp"
+#include "platform/render/material.hpp"
+#include "platform/scene/scene_loader.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "things/shell.hpp"
+#include "things/thing.hpp"
+#include "view/gameplay_camera.hpp"
+#include "view/view_lib.hpp"
+
+namespace pellimor {
+
+void cutter::awake() {
+  instrument_component<cutter, 3>::awake();
+  m_ctransform = &transform();
+  m_target = instrument_lib::find_target();
+  m_blade_transform = transform().find("cutter_blade");
+  m_blade_audio = help_lib::find_component<engine::audio_source>(transform(), "cutter_blade");
+  m_impact_audio = help_lib::find_component<engine::audio_source>(transform(), "cutter_bolt");
+  for (auto* a : {m_blade_audio, m_impact_audio}) {
+    if (!a) continue;
+    a->m_play_on_awake = false;
+    a->stop();
+    a->set_loop(false);
+  }
+  if (m_blade_audio) m_blade_audio->set_spatial_blend(0.0f);
+  m_colon_blood_foundtain_list.clear();
+}
+
+void cutter::start() {
+  transform().set_local_position(m_start_position);
+  transform().set_local_rotation(engine::math::identity);
+  m_anim_start_position = m_anim_target_position = m_end_position;
+  m_anim_start_rotation = m_anim_target_rotation = engine::math::identity;
+  m_blade_speed_mult = 0.0f;
+  m_sound_impact_timer = -1.0f;
+  m_switch_state = instrument_switch::c_ready;
+  m_anim_state = c_anim_state_none;
+  auto* clips = help_lib::get_sound();
+  if (m_blade_audio) {
+    m_blade_audio->set_clip(clips ? clips->m_cutter_drill : nullptr);
+    m_blade_audio->set_loop(true);
+  }
+  if (auto* fx = help_lib::get_particles()) {
+    m_blood_spray = instrument_lib::emitter_of(fx->m_cutter_blood_clone);
+    m_metal_sparks = instrument_lib::emitter_of(fx->m_laser_spark_clone);
+    m_fatberg_chips = instrument_lib::emitter_of(fx->m_cutter_fatberg_clone);
+    m_cream_spray = instrument_lib::emitter_of(fx->m_cutter_cream_clone);
+  }
+  m_colon_damage_audio =
+      instrument_lib::make_audio_object("cutter_colon_damage_audio", clips ? clips->m_laser_blood_poof : nullptr);
+}
+
+void cutter::on_destroy() {
+  // The material outlives the level: leave it clean for the next one.
+  if (m_material && m_clean_texture) m_material->set_texture(help_lib::s_shader_maintex_prop, m_clean_texture);
+  instrument_component<cutter, 3>::on_destroy();
+}
+
+void cutter::update() {
+  const auto r =
+      instrument_switch::step(m_switch_state, m_start_time, transform(), m_start_position, m_end_position);
+  if (r != instrument_switch::result::stowed) return;
+  instrument_lib::stop_servo();
+  m_blade_speed_mult = 0.0f;
+  if (auto* cam = help_lib::get_gameplay_camera()) cam->m_jitter_weight = 0.0f;
+  instrument_lib::stop_if_playing(m_blade_audio);
+  m_fire_button_down = false;
+  instrument_lib::set_emission(m_blood_spray, 0.0f);
+  instrument_lib::set_emission(m_metal_sparks, 0.0f);
+  instrument_lib::set_emission(m_fatberg_chips, 0.0f);
+}
+
+void cutter::switch_weapon_in(bool _current_weapon_is_nothing) {
+  instrument_switch::switch_in(m_switch_state, m_start_time, _current_weapon_is_nothing);
+}
+
+void cutter::switch_weapon_out() { instrument_switch::switch_out(m_switch_state, m_start_time); }
+
+void cutter::aim_pose(engine::vec3& position, engine::quat& rotation) const {
+  const engine::vec3 aim_point = m_target ? m_target->local_position() : engine::vec3(0, 0, c_raycast_distance);
+  const engine::vec3 d = aim_point - m_end_position;
+  position = aim_point - c_blade_stop_short * engine::math::normalized(d);
+  rotation = engine::math::look_rotation(d, engine::math::up);
+}
+
+void cutter::start_movement(const engine::vec3& position, const engine::quat& rotation, int state) {
+  m_anim_start_position = transform().local_position();
+  m_anim_start_rotation = transform().local_rotation();
+  m_anim_target_position = position;
+  m_anim_target_rotation = rotation;
+  m_anim_start_time = engine::time::now();
+  m_anim_state = state;
+}
+
+particle_emission_controller* cutter::emitter(int choice) const {
+  switch (choice) {
+    case c_play_particles_blood: return m_blood_spray;
+    case c_play_particles_metal: return m_metal_sparks;
+    case c_play_particles_fatberg: return m_fatberg_chips;
+    case c_play_particles_cream: return m_cream_spray;
+    default: return nullptr;
+  }
+}
+
+void cutter::weapon_state_update() {
+  if (m_switch_state != instrument_switch::c_ready) return;
+  bool pressed = false, held = false, released = false;
+  view_lib::get_fire_button_input(pressed, held, released);
+  const auto aim = instrument_lib::cast(c_raycast_distance, help_lib::c_scan_mask);
+  instrument_lib::set_crosshair(aim.hit);
+  int choice = c_play_particles_none;
+
+  if (pressed && !m_fire_button_down) {
+    instrument_lib::place_target(m_target, aim.hit ? aim.info.distance : c_raycast_distance);
+    engine::vec3 p;
+    engine::quat q;
+    aim_pose(p, q);
+    start_movement(p, q, c_anim_state_to_target);
+    m_fire_button_down = true;
+  } else if (!held || !m_fire_button_down) {
+    if (released && m_fire_button_down) {
+      start_movement(m_end_position, engine::math::identity, c_anim_state_to_origin);
+      m_fire_button_down = false;
+    }
+  } else if (m_anim_state != c_anim_state_none) {
+    // Still reaching: nothing is cut before the blade arrives.
+  } else {
+    if (!aim.hit) {
+      instrument_lib::place_target(m_target, c_raycast_distance);
+    } else {
+      instrument_lib::place_target(m_target, aim.info.distance);
+      if (thing* th = instrument_lib::thing_of(aim.info)) {
+        const thing_type type = th->m_thing_type;
+        bool ended = false;
+        choice = cut(*th, aim.info, ended);
+        if (ended) return;
+        if (help_lib::can_make_fleshy_grab_sound(type))
+          play_drill_impact_flesh_sound(m_impact_audio);
+        else if (help_lib::can_make_metallic_grab_sound(type))
+          play_drill_impact_metal_sound(m_impact_audio);
+        else if (help_lib::can_make_cracky_grab_sound(type))
+          play_drill_impact_fatberg_sound(m_impact_audio);
+      }
+    }
+    // The arrived arm follows the aim at once.
+    aim_pose(m_anim_target_position, m_anim_target_rotation);
+  }
+
+  for (int i = c_play_particles_blood; i <= c_play_particles_cream; ++i) {
+    auto* e = emitter(i);
+    if (i == choice) {
+      instrument_lib::place(e, aim.info.point, aim.info.normal);
+      instrument_lib::set_emission(e, 1.0f);
+    } else {
+      instrument_lib::set_emission(e, 0.0f);
+    }
+  }
+
+  const float f = engine::math::clamp01((engine::time::now() - m_anim_start_time) / c_anim_time);
+  transform().set_local_rotation(engine::math::lerp(m_anim_start_rotation, m_anim_target_rotation, f));
+  transform().set_local_position(engine::math::lerp(m_anim_start_position, m_anim_target_position, f));
+  if (engine::math::approximately(f, 1.0f) && m_anim_state != c_anim_state_none) m_anim_state = c_anim_state_none;
+
+  step_blade();
+}
+
+void cutter::step_blade() {
+  const float dt = engine::time::delta();
+  m_blade_speed_mult = m_fire_button_down ? engine::math::move_towards(m_blade_speed_mult, 1.0f, c_spin_up_rate * dt)
+                                          : engine::math::move_towards(m_blade_speed_mult, 0.0f, c_spin_down_rate * dt);
+  if (m_blade_audio) {
+    m_blade_audio->set_volume(m_blade_speed_mult * 0.5f * instrument_lib::sound_volume());
+    m_blade_audio->set_pitch(0.6f + 0.4f * m_blade_speed_mult);
+    if (engine::math::approximately(m_blade_speed_mult, 0.0f))
+      instrument_lib::stop_if_playing(m_blade_audio);
+    else
+      instrument_lib::play_if_not_playing(m_blade_audio);
+  }
+  if (auto* cam = help_lib::get_gameplay_camera()) cam->m_jitter_weight = m_blade_speed_mult;
+  if (m_blade_transform)
+    m_blade_transform->rotate(engine::math::right,
+                              engine::math::clamp01(m_blade_speed_mult) * c_blade_turn_rate * dt, engine::space::self);
+}
+
+// The damage table. Health is seconds under the blade; kinds that are too hard only spark or chip.
+int cutter::cut(thing& th, const engine::raycast_hit& hit, bool& ended) {
+  const float dt = engine::time::delta();
+  switch (th.m_thing_type) {
+    case thing_type::colon:
+      grind_wall(th, hit);
+      return c_play_particles_blood;
+    case thing_type::polyp:
+      th.m_hp -= dt;
+      if (th.m_hp <= 0.0f) {
+        gib(th);
+        stain_at(th);
+        make_cutter_bloody();
+        if (hint_link::present()) {
+          hint_link::hint_is_used(1);
+          hint_link::show_ui(2);
+        }
+      }
+      return c_play_particles_blood;
+    case thing_type::tick:
+    case thing_type::louse:
+      th.m_hp -= dt;
+      if (th.m_hp <= 0.0f) {
+        gib(th);
+        make_cutter_bloody();
+      } else {
+        th.on_damaged();
+      }
+      return th.m_thing_type == thing_type::tick ? c_play_particles_blood : c_play_particles_cream;
+    case thing_type::egg_sack:
+      th.m_hp -= dt;
+      if (th.m_hp < 0.0f) gib(th);
+      return c_play_particles_cream;
+    case thing_type::funny:
+      th.on_damaged(hit.point);
+      return c_play_particles_blood;
+    case thing_type::shotgun_shell:
+      th.m_hp -= dt;
+      if (th.m_hp < 0.0f) {
+        if (auto* s = th.game_object().get_component<shell>()) s->on_death();
+        instrument_lib::stop_servo();
+        stop_blade_sounds();
+        ended = true;
+      }
+      return c_play_particles_metal;
+    case thing_type::fatberg:
+    case thing_type::fish_bone:
+    case thing_type::fang:
+      return c_play_particles_fatberg;
+    case thing_type::fish:
+    case thing_type::finger:
+      return c_play_particles_blood;
+    case thing_type::toof:
+      return c_play_particles_metal;
+    case thing_type::ear:
+    case thing_type::eye:
+      th.m_hp -= dt;
+      if (th.m_hp <= 0.0f) {
+        gib(th);
+        stain_at(th);
+        make_cutter_bloody();
+      }
+      return th.m_thing_type == thing_type::ear ? c_play_particles_blood : c_play_particles_cream;
+    case thing_type::tubby:
+      th.m_hp -= dt;
+      th.on_damaged();
+      if (th.m_hp <= 0.0f) {
+        gib(th);
+        make_cutter_bloody();
+      }
+      return c_play_particles_blood;
+    default:
+      return help_lib::can_make_sparks_with_cutter(th.m_thing_type) ? c_play_particles_metal : c_play_particles_none;
+  }
+}
+
+void cutter::grind_wall(thing& wall, const engine::raycast_hit& hit) {
+  wall.m_hp -= engine::time::delta();
+  if (wall.m_hp > 0.0f) return;
+  wall.m_hp = c_colon_hp;
+  if (!can_create_colon_blood_fountain(hit.point)) return;
+  if (auto* fx = help_lib::get_particles(); fx && fx->m_blood_fountain) {
+    auto& f = engine::instantiate(*fx->m_blood_fountain, hit.point, engine::math::look_rotation(hit.normal));
+    m_colon_blood_foundtain_list.push_back(&f.transform());
+  }
+  if (auto* c = help_lib::get_colon()) c->set_vertex_colour(hit.point, c_stain_radius, colon::c_blood_col);
+  make_cutter_bloody();
+  if (m_colon_damage_audio) {
+    m_colon_damage_audio->set_volume(0.5f * instrument_lib::sound_volume());
+    m_colon_damage_audio->play();
+  }
+}
+
+void cutter::gib(thing& th) { th.gib_and_explode(m_target ? m_target->position() : th.transform().position()); }
+
+void cutter::stain_at(const thing& th) {
+  if (auto* c = help_lib::get_colon()) c->set_vertex_colour(th.m_start_position, c_stain_radius, colon::c_blood_col);
+}
+
+void cutter::make_cutter_bloody() {
+  if (m_material && m_bloody_texture) m_material->set_texture(help_lib::s_shader_maintex_prop, m_bloody_texture);
+}
+
+bool cutter::can_create_colon_blood_fountain(const engine::vec3& _p) const {
+  if (m_colon_blood_foundtain_list.empty()) return true;
+  float nearest = 1000.0f;
+  for (auto* f : m_colon_blood_foundtain_list)
+    if (f) nearest = std::min(nearest, glm::distance(_p, f->position()));
+  return nearest > c_fountain_spacing;
+}
+
+bool cutter::impact_due(float min_gap, float max_gap) {
+  m_sound_impact_timer -= engine::time::delta();
+  if (m_sound_impact_timer > 0.0f) return false;
+  m_sound_impact_timer = engine::random::range(min_gap, max_gap);
+  return true;
+}
+
+namespace {
+void play_impact(engine::audio_source* a, engine::audio_clip* clip, float pitch, float volume) {
+  if (!a) return;
+  a->set_clip(clip);
+  a->set_loop(false);
+  a->set_pitch(pitch);
+  a->set_volume(volume * instrument_lib::sound_volume());
+  a->play();
+}
+
+engine::audio_clip* pick(const std::vector<engine::audio_clip*>& clips) {
+  return clips.empty() ? nullptr : clips[static_cast<std::size_t>(engine::random::range(0, static_cast<int>(clips.size())))];
+}
+}  // namespace
+
+void cutter::play_drill_impact_flesh_sound(engine::audio_source* _a) {
+  if (!impact_due(0.05f, 0.125f)) return;
+  auto* s = help_lib::get_sound();
+  play_impact(_a, s ? pick(s->m_cutter_flesh_impacts) : nullptr, engine::random::range(2.0f, 3.0f),
+              engine::random::range(0.05f, 0.12f));
+}
+
+void cutter::play_drill_impact_metal_sound(engine::audio_source* _a) {
+  if (!impact_due(0.07f, 0.125f)) return;
+  auto* s = help_lib::get_sound();
+  play_impact(_a, s ? s->m_cutter_metal_impact : nullptr, engine::random::range(1.0f, 1.5f),
+              engine::random::range(0.05f, 0.12f));
+}
+
+void cutter::play_drill_impact_fatberg_sound(engine::audio_source* _a) {
+  if (!impact_due(0.05f, 0.125f)) return;
+  auto* s = help_lib::get_sound();
+  play_impact(_a, s ? pick(s->m_cutter_fatberg_impacts) : nullptr, 1.0f, engine::random::range(0.15f, 0.3f));
+}
+
+void cutter::stop_blade_sounds() {
+  instrument_lib::stop_if_playing(m_blade_audio);
+  instrument_lib::stop_if_playing(m_impact_audio);
+}
+
+void cutter::on_game_pause() {
+  stop_blade_sounds();
+  instrument_lib::stop_servo();
+}
+
+void cutter::stop_all_sounds_and_particles() {
+  instrument_lib::stop_servo();
+  m_blade_speed_mult = 0.0f;
+  if (auto* cam = help_lib::get_gameplay_camera()) cam->m_jitter_weight = 0.0f;
+  stop_blade_sounds();
+  transform().set_local_position(m_end_position);
+}
+
+}  // namespace pellimor

@@ -1,0 +1,111 @@
+#pragma once
+// Instrument 3: a spinning drill blade on an arm. A press pushes the arm out to the point under
+// the crosshair (0.2 s, at most 3 units away); while fire stays down the blade grinds what is
+// there: things lose a hit point a second and burst when they run out, by kind (see the damage
+// table in cutter.cpp), the wall raises blood fountains (at least 1 unit apart) and stains, and
+// blood, sparks, chips or cream fly by material with matching impact sounds. The spinning blade
+// shakes the camera.
+//
+// In a scene: a child of "/3d_camera" with the children "cutter_blade" (turns about its x axis;
+// an audio source for the drill) and "cutter_bolt" (an audio source for the impacts); it needs
+// "/3d_camera/hit_target". m_material is the blade's material, shown with m_clean_texture until
+// the first kill and with m_bloody_texture after. See assets/gameobjects/instruments/cutter.json.
+#include <vector>
+
+#include "instruments/instrument.hpp"
+#include "platform/core/math.hpp"
+
+namespace engine {
+class audio_source;
+class material;
+class texture;
+class transform;
+struct raycast_hit;
+}  // namespace engine
+
+namespace pellimor {
+
+class particle_emission_controller;
+class thing;
+
+class cutter : public instrument_component<cutter, 3> {
+ public:
+  static constexpr float c_raycast_distance = 3.0f;
+  static constexpr float c_anim_time = 0.2f;
+  static constexpr float c_blade_stop_short = 0.25f;
+  static constexpr float c_spin_up_rate = 2.0f;
+  static constexpr float c_spin_down_rate = 0.6f;
+  static constexpr float c_blade_turn_rate = 1200.0f;
+  static constexpr float c_colon_hp = 1.5f;
+  static constexpr float c_stain_radius = 1.25f;
+  static constexpr float c_fountain_spacing = 1.0f;
+  static constexpr int c_anim_state_none = 0;
+  static constexpr int c_anim_state_to_target = 1;
+  static constexpr int c_anim_state_to_origin = 2;
+  static constexpr int c_play_particles_none = -1;
+  static constexpr int c_play_particles_blood = 0;
+  static constexpr int c_play_particles_metal = 1;
+  static constexpr int c_play_particles_fatberg = 2;
+  static constexpr int c_play_particles_cream = 3;
+
+  engine::material* m_material = nullptr;
+  engine::texture* m_clean_texture = nullptr;
+  engine::texture* m_bloody_texture = nullptr;
+  int m_switch_state = -1;
+  float m_start_time = 0.0f;
+  int m_anim_state = c_anim_state_none;
+  float m_anim_start_time = 0.0f;
+  engine::vec3 m_anim_start_position{0.0f};
+  engine::quat m_anim_start_rotation{1, 0, 0, 0};
+  engine::vec3 m_anim_target_position{0.0f};
+  engine::quat m_anim_target_rotation{1, 0, 0, 0};
+  engine::transform* m_target = nullptr;
+  engine::transform* m_ctransform = nullptr;
+  engine::transform* m_blade_transform = nullptr;
+  engine::audio_source* m_blade_audio = nullptr;
+  engine::audio_source* m_impact_audio = nullptr;
+  engine::audio_source* m_colon_damage_audio = nullptr;
+  particle_emission_controller* m_blood_spray = nullptr;
+  particle_emission_controller* m_metal_sparks = nullptr;
+  particle_emission_controller* m_fatberg_chips = nullptr;
+  particle_emission_controller* m_cream_spray = nullptr;
+  float m_blade_speed_mult = 0.0f;
+  float m_sound_impact_timer = -1.0f;
+  bool m_fire_button_down = false;
+  std::vector<engine::transform*> m_colon_blood_foundtain_list;
+  engine::vec3 m_start_position{0.46f, -0.27f, -0.15f};
+  engine::vec3 m_end_position{0.46f, -0.27f, 0.58f};
+
+  void awake() override;
+  void start() override;
+  void update() override;
+  void on_destroy() override;
+
+  void switch_weapon_in(bool _current_weapon_is_nothing) override;
+  void switch_weapon_out() override;
+  void weapon_state_update() override;
+  void on_game_pause() override;
+  void stop_all_sounds_and_particles() override;
+
+  void make_cutter_bloody();
+  bool can_create_colon_blood_fountain(const engine::vec3& _p) const;
+  void play_drill_impact_flesh_sound(engine::audio_source* _a);
+  void play_drill_impact_metal_sound(engine::audio_source* _a);
+  void play_drill_impact_fatberg_sound(engine::audio_source* _a);
+
+ private:
+  // Applies the damage table to the thing under the blade; returns the particle choice. Sets
+  // `ended` when the update must stop at once (a shotgun shell went off).
+  int cut(thing& th, const engine::raycast_hit& hit, bool& ended);
+  void grind_wall(thing& wall, const engine::raycast_hit& hit);
+  void gib(thing& th);
+  void stain_at(const thing& th);
+  void aim_pose(engine::vec3& position, engine::quat& rotation) const;
+  void start_movement(const engine::vec3& position, const engine::quat& rotation, int state);
+  void step_blade();
+  bool impact_due(float min_gap, float max_gap);
+  void stop_blade_sounds();
+  particle_emission_controller* emitter(int choice) const;
+};
+
+}  // namespace pellimor

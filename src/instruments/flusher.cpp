@@ -1,0 +1,137 @@
+#include "instruments/flusher.hpp"
+
+#include "colon/colon.hpp"
+#include "frame/help_lib.hpp"
+#include "frame/particle_fx.hpp"
+#include "frame/sound_clips.hpp"
+#include "instruments/hint_link.hpp"
+#include "instruments/instrument_lib.hpp"
+#include "instruments/instrument_switch.hpp"
+#include "instruments/particle_emission_controller.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/time.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "things/thing.hpp"
+#include "view/view_lib.hpp"
+
+namespace pellimor {
+
+void flusher::awake() {
+  instrument_component<flusher, 5>::awake();
+  m_ctransform = &transform();
+  m_target = instrument_lib::find_target();
+  m_stream = game_object().get_component_in_children<particle_emission_controller>(true);
+  if (auto* fx = help_lib::get_particles()) m_splash = instrument_lib::emitter_of(fx->m_flusher_splash_clone);
+  m_audio = get_component<engine::audio_source>();
+  if (m_audio) {
+    m_audio->m_play_on_awake = false;
+    m_audio->stop();
+    auto* clips = help_lib::get_sound();
+    m_audio->set_clip(clips ? clips->m_flusher_stream : nullptr);
+    m_audio->set_loop(true);
+  }
+}
+
+void flusher::start() {
+  transform().set_local_position(m_start_position);
+  m_flush_progress = 0.0f;
+  m_last_distance = c_ray_length;
+  m_state = instrument_switch::c_ready;
+  m_flush_timer = 0.0f;
+}
+
+void flusher::update() {
+  const auto r = instrument_switch::step(m_state, m_start_time, transform(), m_start_position, m_end_position);
+  if (r != instrument_switch::result::stowed) return;
+  instrument_lib::stop_if_playing(m_audio);
+  stop_particles();
+}
+
+void flusher::switch_weapon_in(bool _current_weapon_is_nothing) {
+  instrument_switch::switch_in(m_state, m_start_time, _current_weapon_is_nothing);
+}
+
+void flusher::switch_weapon_out() { instrument_switch::switch_out(m_state, m_start_time); }
+
+void flusher::stop_particles() {
+  instrument_lib::set_emission(m_splash, 0.0f);
+  instrument_lib::set_emission(m_stream, 0.0f);
+}
+
+void flusher::weapon_state_update() {
+  if (m_state != instrument_switch::c_ready) return;
+  bool pressed = false, held = false, released = false;
+  view_lib::get_fire_button_input(pressed, held, released);
+  const auto aim = instrument_lib::cast(c_ray_length, help_lib::c_scan_mask);
+  const float c = aim.hit ? aim.info.distance : c_ray_length;
+  instrument_lib::set_crosshair(aim.hit);
+  instrument_lib::place_target(m_target, c);
+  const float dt = engine::time::delta();
+
+  if (pressed) {
+    m_flush_progress = engine::math::move_towards(m_flush_progress, c, c_front_speed * dt);
+    m_last_distance = c;
+    m_stream_volume_mult = m_flush_progress;
+    if (m_audio) {
+      m_audio->set_volume(c_flush_volume * instrument_lib::sound_volume());
+      instrument_lib::play_if_not_playing(m_audio);
+    }
+    instrument_lib::set_emission(m_stream, 1.0f);
+  } else if (held) {
+    m_flush_progress = engine::math::move_towards(m_flush_progress, c, c_front_speed * dt);
+    m_stream_volume_mult = m_flush_progress;
+    if (aim.hit) {
+      const bool arrived = engine::math::approximately(engine::math::clamp01(m_flush_progress / c), 1.0f);
+      if (arrived) {
+        thing* th = instrument_lib::thing_of(aim.info);
+        if (th && (th->m_is_plucked || th->m_thing_type == thing_type::pearl) && !th->m_is_flushing) {
+          th->start_flush();
+          if (hint_link::present()) hint_link::on_flush();
+        }
+        if (m_splash) {
+          instrument_lib::place(m_splash, m_target ? m_target->position() : aim.info.point, aim.info.normal);
+          m_splash->set_emission_rate_mult(1.0f);
+        }
+        m_flush_timer -= dt;
+        if (m_flush_timer <= 0.0f) {
+          m_flush_timer = c_wash_interval;
+          if (auto* wall = help_lib::get_colon()) wall->set_vertex_alpha(aim.info.point, c_wash_radius, c_wash_alpha);
+        }
+      }
+    } else {
+      instrument_lib::set_emission(m_splash, 0.0f);
+    }
+    m_last_distance = c;
+  } else if (released) {
+    m_last_distance = c;
+    m_flush_progress = 0.0f;
+    m_flush_timer = 0.0f;
+    stop_particles();
+  } else {
+    m_stream_volume_mult = engine::math::move_towards(m_stream_volume_mult, 0.0f, c_front_speed * dt);
+  }
+
+  const engine::vec3 aim_point = m_target ? m_target->local_position() : engine::vec3(0, 0, c);
+  const engine::quat want = engine::math::look_rotation(aim_point - m_end_position, engine::math::up);
+  transform().set_local_rotation(engine::math::rotate_towards(transform().local_rotation(), want, c_turn_rate * dt));
+
+  const bool flowing = m_stream && m_stream->is_emission_rate_mult_1();
+  const float level = flowing ? 1.0f : engine::math::clamp01(m_stream_volume_mult / m_last_distance);
+  if (m_audio) {
+    m_audio->set_volume(level * c_flush_volume * instrument_lib::sound_volume());
+    if (engine::math::approximately(level, 0.0f)) instrument_lib::stop_if_playing(m_audio);
+  }
+}
+
+void flusher::on_game_pause() {
+  instrument_lib::stop_if_playing(m_audio);
+  instrument_lib::stop_servo();
+}
+
+void flusher::stop_all_sounds_and_particles() {
+  instrument_lib::stop_if_playing(m_audio);
+  instrument_lib::stop_servo();
+  stop_particles();
+}
+
+}  // namespace pellimor

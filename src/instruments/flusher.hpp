@@ -1,0 +1,61 @@
+#pragma once
+// Instrument 5: a water jet. A press starts the stream; its front travels out at 10 units per
+// second toward the point under the crosshair (at most 5.5 units). Once the front has arrived on
+// a surface the water splashes there, wets the wall once a second and flushes away any loose
+// thing it hits (or a pearl, which is never loose). After release the stream's sound fades in
+// proportion to how far the front had travelled.
+//
+// In a scene: a child of "/3d_camera" with an audio source and, among its children, the jet: a
+// particle system with its emission controller. It needs "/3d_camera/hit_target".
+// See assets/gameobjects/instruments/flusher.json.
+#include "instruments/instrument.hpp"
+#include "platform/core/math.hpp"
+
+namespace engine {
+class audio_source;
+class transform;
+}  // namespace engine
+
+namespace pellimor {
+
+class particle_emission_controller;
+
+class flusher : public instrument_component<flusher, 5> {
+ public:
+  static constexpr float c_flush_volume = 0.7f;
+  static constexpr float c_ray_length = 5.5f;
+  static constexpr float c_front_speed = 10.0f;
+  static constexpr float c_turn_rate = 100.0f;
+  static constexpr float c_wash_interval = 1.0f;
+  static constexpr float c_wash_radius = 1.5f;
+  static constexpr float c_wash_alpha = 0.5f;
+
+  int m_state = -1;
+  float m_start_time = 0.0f;
+  float m_flush_progress = 0.0f;
+  engine::transform* m_target = nullptr;
+  engine::transform* m_ctransform = nullptr;
+  particle_emission_controller* m_stream = nullptr;
+  particle_emission_controller* m_splash = nullptr;
+  float m_last_distance = c_ray_length;
+  float m_stream_volume_mult = 0.0f;
+  engine::audio_source* m_audio = nullptr;
+  float m_flush_timer = 0.0f;
+  engine::vec3 m_start_position{0.46f, -0.27f, -0.15f};
+  engine::vec3 m_end_position{0.46f, -0.27f, 0.516f};
+
+  void awake() override;
+  void start() override;
+  void update() override;
+
+  void switch_weapon_in(bool _current_weapon_is_nothing) override;
+  void switch_weapon_out() override;
+  void weapon_state_update() override;
+  void on_game_pause() override;
+  void stop_all_sounds_and_particles() override;
+
+ private:
+  void stop_particles();
+};
+
+}  // namespace pellimor

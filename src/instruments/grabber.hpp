@@ -1,0 +1,94 @@
+#pragma once
+// Instrument 2: jaws on an arm. A press shoots the jaws to the point under the crosshair (at
+// most 3 units away) and closes them. Caught on the wall, or on a thing fixed in it, the wall
+// stretches with the jaws while fire is held and snaps back past 1.666 units or on release,
+// tearing a pluckable thing loose at the snap. Caught on a loose thing, the thing is carried and
+// set down on the wall under the crosshair on release.
+//
+// In a scene: a child of "/3d_camera" with an audio source and the child "grabber" holding the
+// jaws "grabber_upper_jaw_mesh" and "grabber_lower_jaw_mesh"; it needs "/3d_camera/hit_target".
+// See assets/gameobjects/instruments/grabber.json.
+#include "instruments/instrument.hpp"
+#include "platform/core/math.hpp"
+
+namespace engine {
+class audio_source;
+class transform;
+}  // namespace engine
+
+namespace pellimor {
+
+class colon;
+class thing;
+
+class grabber : public instrument_component<grabber, 2> {
+ public:
+  static constexpr float c_raycast_distance = 3.0f;
+  static constexpr float c_grab_length_max = 1.666f;
+  static constexpr float c_jaw_angle_max = 25.0f;
+  static constexpr float c_anim_time = 0.2f;
+  static constexpr float c_snap_back_time = 0.3f;
+  static constexpr float c_jaw_stop_short = 0.3f;
+  static constexpr int c_anim_state_none = 0;
+  static constexpr int c_anim_state_to_target = 1;
+  static constexpr int c_anim_state_to_origin = 2;
+
+  engine::transform* m_ctransform = nullptr;
+  engine::transform* m_upper_jaw = nullptr;
+  engine::transform* m_lower_jaw = nullptr;
+  thing* m_active_thing = nullptr;
+  bool m_is_deforming_colon = false;
+  bool m_is_snapping_back = false;
+  float m_snap_back_start_time = 0.0f;
+  float m_last_grab_vector_mag = 0.0f;
+  int m_switch_state = -1;
+  float m_switch_start_time = 0.0f;
+  int m_anim_state = c_anim_state_none;
+  float m_anim_start_time = 0.0f;
+  engine::vec3 m_anim_start_position{0.0f};
+  engine::quat m_anim_start_rotation{1, 0, 0, 0};
+  float m_anim_start_jaw_angle = c_jaw_angle_max;
+  engine::vec3 m_anim_target_position{0.0f};
+  engine::quat m_anim_target_rotation{1, 0, 0, 0};
+  float m_anim_target_jaw_angle = c_jaw_angle_max;
+  engine::vec3 m_initial_grab_position{0.0f};
+  float m_grab_distance = 0.0f;
+  engine::vec3 m_grab_offset{0.0f};
+  engine::transform* m_target = nullptr;
+  engine::audio_source* m_audio = nullptr;
+  float m_smooth = 0.0f;
+  engine::vec3 m_start_position{0.5f, -0.25f, -0.7f};
+  engine::vec3 m_end_position{0.5f, -0.25f, 0.7f};
+
+  void awake() override;
+  void start() override;
+  void update() override;
+
+  void switch_weapon_in(bool _current_weapon_is_nothing) override;
+  void switch_weapon_out() override;
+  // The level controller's per-frame call; the grabber's own name for it is on_weapon_state_update.
+  void weapon_state_update() override { on_weapon_state_update(); }
+  void on_weapon_state_update();
+  void on_game_pause() override;
+  void stop_all_sounds_and_particles() override;
+
+  void start_snap_back(float _snap_volume);
+  void play_polyp_grab_sound();
+  void play_metal_grab_sound();
+  void play_cracky_grab_sound();
+
+ private:
+  void grab(bool hit, const engine::vec3& point, float distance, thing* th);
+  engine::vec3 grab_vector(const engine::vec3& origin, const engine::vec3& direction) const;
+  void pull(const engine::vec3& origin, const engine::vec3& direction);
+  void let_go(bool hit, const engine::vec3& point, const engine::vec3& normal, const engine::vec3& origin,
+              const engine::vec3& direction);
+  void start_movement(const engine::vec3& position, const engine::quat& rotation, float jaw_angle, int state);
+  float current_jaw_angle() const;
+  void set_jaws(float angle);
+  void play_grab_sound(bool hit);
+  void stop_stretch_sound();
+  static colon* wall();
+};
+
+}  // namespace pellimor

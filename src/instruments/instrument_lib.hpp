@@ -1,0 +1,61 @@
+#pragma once
+// What the five instruments share besides their slide: the aiming ray from the centre of the
+// endoscope's view, the thing under it, the shared servo sound, the crosshair and the particle
+// switches. Every call copes with a scene that lacks the service (tests, development scenes).
+#include <cstdint>
+#include <string>
+
+#include "platform/core/math.hpp"
+#include "platform/physics/physics.hpp"
+
+namespace engine {
+class audio_clip;
+class audio_source;
+class scene_object;
+class transform;
+}  // namespace engine
+
+namespace pellimor {
+
+class particle_emission_controller;
+class thing;
+
+class instrument_lib {
+ public:
+  // The aiming ray of this frame and what it hit within its length.
+  struct aim {
+    engine::vec3 origin{0.0f};
+    engine::vec3 direction{0.0f};
+    bool hit = false;
+    engine::raycast_hit info;
+  };
+
+  // Casts the camera's centre ray; no camera, no hit.
+  static aim cast(float length, std::uint32_t layer_mask);
+  // The thing on the hit collider or one of its ancestors, or null.
+  static thing* thing_of(const engine::raycast_hit& hit);
+  // "/3d_camera/hit_target" placed on the camera's forward axis.
+  static void place_target(engine::transform* target, float distance);
+  static engine::transform* find_target();
+
+  static void play_servo();
+  static void stop_servo();
+  static void set_crosshair(bool on_hit);
+
+  // The emission controller of one of the particle catalogue's live copies, or null.
+  static particle_emission_controller* emitter_of(engine::scene_object* clone);
+  static void set_emission(particle_emission_controller* e, float mult);
+  static void place(engine::scene_object* o, const engine::vec3& position, const engine::vec3& facing);
+  static void place(particle_emission_controller* e, const engine::vec3& position, const engine::vec3& facing);
+
+  // A new root object with a one-shot audio source (2D, not playing on creation).
+  static engine::audio_source* make_audio_object(const std::string& name, engine::audio_clip* clip);
+  static void play_if_not_playing(engine::audio_source* a);
+  static void stop_if_playing(engine::audio_source* a);
+  static void set_volume(engine::audio_source* a, float volume);
+
+  // The sound option as a factor 0..1.
+  static float sound_volume();
+};
+
+}  // namespace pellimor

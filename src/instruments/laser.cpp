@@ -1,0 +1,241 @@
+#include "instruments/laser.hpp"
+
+#include <algorithm>
+
+#include "colon/colon.hpp"
+#include "frame/help_lib.hpp"
+#include "frame/particle_fx.hpp"
+#include "frame/sound_clips.hpp"
+#include "instruments/hint_link.hpp"
+#include "instruments/instrument_lib.hpp"
+#include "instruments/instrument_switch.hpp"
+#include "instruments/particle_emission_controller.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/time.hpp"
+#include "platform/physics/physics.hpp"
+#include "platform/physics/rigid_body.hpp"
+#include "platform/render/line_renderer.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "things/shell.hpp"
+#include "things/thing.hpp"
+#include "view/view_lib.hpp"
+
+namespace pellimor {
+
+void laser::awake() {
+  instrument_component<laser, 4>::awake();
+  m_ctransform = &transform();
+  m_beam = game_object().get_component_in_children<engine::line_renderer>(true);
+  m_target = instrument_lib::find_target();
+  m_beam_audio = get_component<engine::audio_source>();
+  if (m_beam_audio) {
+    m_beam_audio->m_play_on_awake = false;
+    m_beam_audio->stop();
+    auto* clips = help_lib::get_sound();
+    m_beam_audio->set_clip(clips ? clips->m_laser_beam : nullptr);
+    m_beam_audio->set_loop(true);
+  }
+}
+
+void laser::start() {
+  transform().set_local_position(m_start_position);
+  if (m_beam) m_beam->set_width_multiplier(0.0f);
+  m_state = instrument_switch::c_ready;
+  if (auto* fx = help_lib::get_particles()) {
+    m_sparks = instrument_lib::emitter_of(fx->m_laser_spark_clone);
+    m_smoke = instrument_lib::emitter_of(fx->m_laser_smoke_clone);
+  }
+  auto* clips = help_lib::get_sound();
+  m_poof_audio = instrument_lib::make_audio_object("laser_poof_audio", clips ? clips->m_flesh_burn : nullptr);
+}
+
+void laser::update() {
+  const auto r = instrument_switch::step(m_state, m_start_time, transform(), m_start_position, m_end_position);
+  if (r == instrument_switch::result::moving_out) {
+    // The beam fades and keeps aiming while the laser withdraws.
+    m_spin_up_time = std::max(m_spin_up_time - 2.0f * engine::time::delta(), 0.0f);
+    refresh_beam_effects();
+  } else if (r == instrument_switch::result::stowed) {
+    if (m_beam) m_beam->set_width_multiplier(0.0f);
+    instrument_lib::stop_if_playing(m_beam_audio);
+    instrument_lib::set_emission(m_smoke, 0.0f);
+    instrument_lib::set_emission(m_sparks, 0.0f);
+  }
+}
+
+void laser::switch_weapon_in(bool _current_weapon_is_nothing) {
+  instrument_switch::switch_in(m_state, m_start_time, _current_weapon_is_nothing);
+}
+
+void laser::switch_weapon_out() { instrument_switch::switch_out(m_state, m_start_time); }
+
+void laser::spin_up() {
+  m_spin_up_time = std::min(m_spin_up_time + 2.0f * engine::time::delta(), c_spin_up_time_max);
+}
+
+void laser::spin_down() { m_spin_up_time = std::max(m_spin_up_time - 2.0f * engine::time::delta(), 0.0f); }
+
+void laser::weapon_state_update() {
+  if (m_state != instrument_switch::c_ready) return;
+  bool pressed = false, held = false, released = false;
+  view_lib::get_fire_button_input(pressed, held, released);
+  const auto aim = instrument_lib::cast(c_ray_length, help_lib::c_scan_mask);
+  instrument_lib::set_crosshair(aim.hit);
+  instrument_lib::place_target(m_target, aim.hit ? aim.info.distance : c_ray_length);
+  int choice = c_use_none;
+
+  if (pressed) {
+    // The press frame never burns.
+    spin_up();
+  } else if (held) {
+    spin_up();
+    if (aim.hit && at_full_strength()) {
+      if (thing* th = instrument_lib::thing_of(aim.info)) {
+        const thing_type type = th->m_thing_type;
+        bool ended = false;
+        burn(*th, aim.info, ended);
+        if (ended) return;
+        if (help_lib::can_make_fleshy_grab_sound(type) || help_lib::can_make_cracky_grab_sound(type))
+          choice = c_use_smoke;
+        else if (help_lib::can_make_metallic_grab_sound(type))
+          choice = c_use_sparks;
+      }
+    }
+  } else {
+    spin_down();
+  }
+
+  if (aim.hit && at_full_strength()) {
+    const engine::vec3 p = aim.info.point + aim.info.normal * 0.05f;
+    auto* chosen = choice == c_use_sparks ? m_sparks : (choice == c_use_smoke ? m_smoke : nullptr);
+    auto* other = choice == c_use_sparks ? m_smoke : (choice == c_use_smoke ? m_sparks : nullptr);
+    if (chosen) {
+      instrument_lib::place(chosen, p, aim.info.normal);
+      instrument_lib::set_emission(chosen, 1.0f);
+      instrument_lib::set_emission(other, 0.0f);
+    } else {
+      instrument_lib::set_emission(m_sparks, 0.0f);
+      instrument_lib::set_emission(m_smoke, 0.0f);
+    }
+  } else {
+    instrument_lib::set_emission(m_sparks, 0.0f);
+    instrument_lib::set_emission(m_smoke, 0.0f);
+  }
+
+  refresh_beam_effects();
+}
+
+// The burn table. Health is seconds under the full beam; the wall keeps its own 1.5 s.
+void laser::burn(thing& th, const engine::raycast_hit& hit, bool& ended) {
+  const float dt = engine::time::delta();
+  colon* wall = help_lib::get_colon();
+  switch (th.m_thing_type) {
+    case thing_type::colon:
+      th.m_hp -= dt;
+      if (th.m_hp <= 0.0f) {
+        if (wall) wall->set_vertex_burn(hit.point, c_scorch_radius);
+        th.m_hp = c_colon_hp;
+        poof(hit);
+      }
+      break;
+    case thing_type::blood_fountain:
+      th.m_hp -= dt;
+      if (th.m_hp <= 0.0f) {
+        const engine::vec3 at = th.m_rigidbody ? th.m_rigidbody->position() : th.transform().position();
+        if (wall) wall->set_vertex_burn(at, c_fountain_scorch_radius);
+        th.game_object().set_active(false);
+        poof(hit);
+        if (hint_link::present()) {
+          hint_link::hint_is_used(2);
+          hint_link::show_ui(3);
+        }
+        if (wall) wall->m_hp = c_colon_hp;
+      }
+      break;
+    case thing_type::shotgun_shell:
+      th.m_hp -= dt;
+      if (th.m_hp < 0.0f) {
+        if (auto* s = th.game_object().get_component<shell>()) s->on_death();
+        instrument_lib::stop_if_playing(m_beam_audio);
+        ended = true;
+      }
+      break;
+    case thing_type::fatberg:
+      th.m_hp -= dt;
+      if (th.m_hp <= 0.0f) gib(th);
+      break;
+    case thing_type::tick:
+    case thing_type::louse:
+    case thing_type::eye:
+      th.m_hp -= dt;
+      if (th.m_hp <= 0.0f)
+        gib(th);
+      else
+        th.on_damaged();
+      break;
+    case thing_type::funny:
+      th.on_damaged(hit.point);
+      break;
+    case thing_type::tubby:
+      th.m_hp -= dt;
+      th.on_damaged();
+      if (th.m_hp <= 0.0f) gib(th);
+      break;
+    default:
+      break;
+  }
+}
+
+void laser::gib(thing& th) { th.gib_and_explode(m_target ? m_target->position() : th.transform().position()); }
+
+void laser::poof(const engine::raycast_hit& hit) {
+  if (m_poof_audio) {
+    m_poof_audio->set_volume(instrument_lib::sound_volume());
+    m_poof_audio->set_pitch(engine::random::range(0.8f, 1.2f));
+    m_poof_audio->play();
+  }
+  auto* fx = help_lib::get_particles();
+  if (!fx || !fx->m_smoke_explosion_clone) return;
+  instrument_lib::place(fx->m_smoke_explosion_clone, hit.point + hit.normal * 0.05f, hit.normal);
+  if (auto* ps = fx->m_smoke_explosion_clone->get_component<engine::particle_system>())
+    ps->emit(engine::random::range(16, 32));
+}
+
+void laser::refresh_beam_effects() {
+  const float t = engine::math::clamp01(m_spin_up_time / c_spin_up_time_max);
+  if (m_beam) {
+    m_beam->set_width_multiplier(c_laser_width * t);
+    m_beam->set_position(0, transform().position());
+    if (m_target) m_beam->set_position(1, m_target->position());
+  }
+  const engine::vec3 aim_point = m_target ? m_target->local_position() : engine::vec3(0, 0, c_ray_length);
+  const engine::quat want = engine::math::look_rotation(aim_point - m_end_position, engine::math::up);
+  transform().set_local_rotation(
+      engine::math::rotate_towards(transform().local_rotation(), want, c_turn_rate * engine::time::delta()));
+  if (m_beam_audio) {
+    m_beam_audio->set_volume(t * 0.5f * instrument_lib::sound_volume());
+    if (engine::math::approximately(t, 0.0f))
+      instrument_lib::stop_if_playing(m_beam_audio);
+    else
+      instrument_lib::play_if_not_playing(m_beam_audio);
+  }
+}
+
+void laser::on_game_pause() {
+  instrument_lib::stop_servo();
+  instrument_lib::set_volume(m_beam_audio, 0.0f);
+  instrument_lib::set_emission(m_smoke, 0.0f);
+  instrument_lib::set_emission(m_sparks, 0.0f);
+}
+
+void laser::stop_all_sounds_and_particles() {
+  m_spin_up_time = 0.0f;
+  refresh_beam_effects();
+  instrument_lib::stop_servo();
+  instrument_lib::set_emission(m_smoke, 0.0f);
+  instrument_lib::set_emission(m_sparks, 0.0f);
+}
+
+}  // namespace pellimor

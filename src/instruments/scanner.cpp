@@ -1,0 +1,208 @@
+#include "instruments/scanner.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+#include "frame/help_lib.hpp"
+#include "frame/level_controller.hpp"
+#include "frame/persistent_data.hpp"
+#include "frame/sound_clips.hpp"
+#include "instruments/hint_link.hpp"
+#include "instruments/instrument_lib.hpp"
+#include "instruments/instrument_switch.hpp"
+#include "instruments/scan_progress_ui.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/time.hpp"
+#include "platform/render/light.hpp"
+#include "platform/render/material.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "story/scan_result_controller.hpp"
+#include "story/scan_result_ui.hpp"
+#include "things/thing.hpp"
+#include "view/view_lib.hpp"
+
+namespace pellimor {
+namespace {
+constexpr const char* k_spinner_names[5] = {"spinner_0_mesh", "spinner_1_mesh", "spinner_2_mesh",
+                                            "volume_light_mesh", "volume_light_mesh_01"};
+}
+
+void scanner::awake() {
+  instrument_component<scanner, 1>::awake();
+  m_ctransform = &transform();
+  m_audio = get_component<engine::audio_source>();
+  m_light = help_lib::find_component<engine::light>(transform(), "scanner_light");
+  for (std::size_t i = 0; i < m_spinners.size(); ++i) m_spinners[i] = transform().find(k_spinner_names[i]);
+  for (std::size_t i = 0; i < 2; ++i) {
+    m_volume_light_renderer[i] = help_lib::find_component<engine::renderer>(transform(), k_spinner_names[3 + i]);
+    m_volume_light_material[i] = m_volume_light_renderer[i] ? m_volume_light_renderer[i]->material() : nullptr;
+  }
+  if (m_audio) {
+    m_audio->m_play_on_awake = false;
+    if (auto* clips = help_lib::get_sound()) m_audio->set_clip(clips->m_scanner_scan);
+    m_audio->set_loop(true);
+    m_audio->set_pitch(1.0f);
+  }
+}
+
+void scanner::start() {
+  if (m_light) m_light->set_color(m_light_colour);
+  transform().set_local_position(m_start_position);
+  if (m_light) m_light->set_enabled(false);
+  for (auto* r : m_volume_light_renderer)
+    if (r) r->set_enabled(false);
+  const auto kinds = static_cast<std::size_t>(help_lib::get_thing_type_num());
+  m_scan_progress.assign(kinds, 0.0f);
+  m_scanned_last_frame.assign(kinds, 0);
+  m_weapon_switch_state = instrument_switch::c_ready;
+  m_weapon_use_state = 0;
+}
+
+void scanner::update() {
+  const auto r = instrument_switch::step(m_weapon_switch_state, m_start_time, transform(), m_start_position,
+                                         m_end_position);
+  if (r == instrument_switch::result::moving_out) {
+    spin_down();
+    refresh_spin_up_effects(spin());
+  } else if (r == instrument_switch::result::stowed) {
+    stow_reset();
+  }
+}
+
+void scanner::switch_weapon_in(bool _current_weapon_is_nothing) {
+  instrument_switch::switch_in(m_weapon_switch_state, m_start_time, _current_weapon_is_nothing);
+}
+
+void scanner::switch_weapon_out() { instrument_switch::switch_out(m_weapon_switch_state, m_start_time); }
+
+float scanner::spin() const { return engine::math::clamp01(m_spin_up_time / c_spin_up_time_max); }
+
+void scanner::clear_progress() {
+  std::fill(m_scan_progress.begin(), m_scan_progress.end(), 0.0f);
+  std::fill(m_scanned_last_frame.begin(), m_scanned_last_frame.end(), 0);
+}
+
+void scanner::stow_reset() {
+  if (m_light) m_light->set_enabled(false);
+  for (auto* r : m_volume_light_renderer)
+    if (r) r->set_enabled(false);
+  m_spin_up_time = 0.0f;
+  m_weapon_use_state = 0;
+  clear_progress();
+  if (auto* ui = help_lib::get_scan_progress_ui()) ui->game_object().set_active(false);
+}
+
+void scanner::weapon_state_update() {
+  if (m_weapon_switch_state != instrument_switch::c_ready) return;
+  bool pressed = false, held = false, released = false;
+  view_lib::get_fire_button_input(pressed, held, released);
+  const auto aim = instrument_lib::cast(c_ray_length, help_lib::c_scan_mask);
+  auto* ui = help_lib::get_scan_progress_ui();
+  bool show_panel = false;
+
+  if (pressed && m_weapon_use_state == 0) {
+    spin_up();
+    m_weapon_use_state = 1;
+  } else if (held && m_weapon_use_state == 1) {
+    spin_up();
+    float bar = 1.0f;
+    show_panel = true;
+    thing* th = aim.hit ? instrument_lib::thing_of(aim.info) : nullptr;
+    if (th && th->m_thing_type != thing_type::none) {
+      const auto type = static_cast<std::size_t>(th->m_thing_type);
+      if (type < m_scan_progress.size()) {
+        m_scan_progress[type] += engine::time::delta();
+        m_scanned_last_frame[type] = 1;
+        bar = engine::math::clamp01(m_scan_progress[type] / help_lib::c_scan_time_max);
+        if (m_scan_progress[type] > help_lib::c_scan_time_max) {
+          complete_scan(static_cast<int>(type));
+          show_panel = false;
+        }
+      }
+    }
+    if (ui) ui->on_update(bar);
+  } else {
+    // The release frame only disengages; decay starts on the next one.
+    if (released && m_weapon_use_state == 1)
+      m_weapon_use_state = 0;
+    else
+      reduce_scan_progress();
+    spin_down();
+  }
+
+  refresh_spin_up_effects(spin());
+  instrument_lib::set_crosshair(aim.hit);
+  if (ui) {
+    ui->refresh_text(aim.hit);
+    ui->game_object().set_active(show_panel);
+  }
+}
+
+void scanner::complete_scan(int type) {
+  clear_progress();
+  if (auto* controller = help_lib::get_scan_result_controller()) {
+    controller->prepare_scan_result(type);
+    controller->game_object().set_active(true);
+  }
+  if (auto* result = help_lib::get_scan_result_ui()) {
+    result->display_text(type);
+    result->game_object().set_active(true);
+    result->play_sound();
+  }
+  if (m_audio) m_audio->stop();
+  if (auto* lc = help_lib::get_level_controller()) lc->m_game_state = level_controller::c_wait_state;
+  if (auto* pd = help_lib::get_persistent_data()) {
+    const int kinds = help_lib::get_thing_type_num();
+    if (static_cast<int>(pd->m_sa.size()) != kinds) pd->m_sa.resize(static_cast<std::size_t>(kinds), 0);
+    pd->m_sa[static_cast<std::size_t>(type)] = 1;
+    if (std::accumulate(pd->m_sa.begin(), pd->m_sa.end(), 0) == kinds)
+      help_lib::try_unlock_achievement(help_lib::s_ach_scanners);
+  }
+  if (hint_link::present()) hint_link::hide_visible_uis(0);
+}
+
+void scanner::reduce_scan_progress() {
+  const float dt = engine::time::delta();
+  for (std::size_t i = 0; i < m_scan_progress.size(); ++i) {
+    m_scan_progress[i] -= dt * static_cast<float>(1 - m_scanned_last_frame[i]);
+    if (m_scan_progress[i] < 0.0f) m_scan_progress[i] = 0.0f;
+    m_scanned_last_frame[i] = 0;
+  }
+}
+
+void scanner::spin_up() {
+  m_spin_up_time = std::min(m_spin_up_time + engine::time::delta(), c_spin_up_time_max);
+  instrument_lib::play_if_not_playing(m_audio);
+}
+
+void scanner::spin_down() {
+  m_spin_up_time = std::max(m_spin_up_time - engine::time::delta(), 0.0f);
+  instrument_lib::stop_if_playing(m_audio);
+}
+
+void scanner::refresh_spin_up_effects(float _t) {
+  const engine::color& c = m_light_colour;
+  if (m_light) m_light->set_color({c.r * _t, c.g * _t, c.b * _t, 1.0f + (c.a - 1.0f) * _t});
+  const bool on = !engine::math::approximately(_t, 0.0f);
+  if (m_light) m_light->set_enabled(on);
+  for (auto* r : m_volume_light_renderer)
+    if (r) r->set_enabled(on);
+  const float dt = engine::time::delta();
+  for (std::size_t i = 0; i < m_spinners.size(); ++i)
+    if (m_spinners[i])
+      m_spinners[i]->rotate(engine::math::forward, c_spinner_speeds[i] * _t * dt * 100.0f, engine::space::self);
+  for (auto* m : m_volume_light_material)
+    if (m) m->set_main_texture_offset({0.0f, 1.0f - _t});
+  instrument_lib::set_volume(m_audio, instrument_lib::sound_volume() * _t);
+}
+
+void scanner::on_game_pause() { instrument_lib::set_volume(m_audio, 0.0f); }
+
+void scanner::stop_all_sounds_and_particles() {
+  if (auto* ui = help_lib::get_scan_progress_ui()) ui->game_object().set_active(false);
+  instrument_lib::stop_servo();
+  refresh_spin_up_effects(0.0f);
+}
+
+}  // namespace pellimor

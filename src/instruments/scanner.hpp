@@ -1,0 +1,72 @@
+#pragma once
+// Instrument 1. Held on anything (the wall included), it accumulates scanning time for that
+// kind of thing; more than five seconds completes the scan: the level waits and the scan
+// result screen shows what was found. A fresh press is needed to engage, and while engaged no
+// kind's progress decays; released, progress drains at one second per second.
+//
+// In a scene: a child of "/3d_camera" with an audio source and the children "scanner_light"
+// (a light), "spinner_0_mesh", "spinner_1_mesh", "spinner_2_mesh", "volume_light_mesh" and
+// "volume_light_mesh_01" (renderers; the volume lights' textures scroll in as it spins up).
+// See assets/gameobjects/instruments/scanner.json.
+#include <array>
+#include <vector>
+
+#include "instruments/instrument.hpp"
+#include "platform/core/math.hpp"
+
+namespace engine {
+class audio_source;
+class light;
+class material;
+class renderer;
+class transform;
+}  // namespace engine
+
+namespace pellimor {
+
+class scanner : public instrument_component<scanner, 1> {
+ public:
+  static constexpr float c_spin_up_time_max = 0.75f;
+  static constexpr float c_ray_length = 5.5f;
+  // Turn of each spinner at full spin, hundreds of degrees per second.
+  static constexpr std::array<float, 5> c_spinner_speeds{5.0f, -4.0f, 2.5f, 3.6f, -3.6f};
+
+  engine::audio_source* m_audio = nullptr;
+  int m_weapon_switch_state = -1;
+  float m_start_time = 0.0f;
+  float m_spin_up_time = 0.0f;
+  int m_weapon_use_state = 0;  // 0 idle, 1 engaged
+  std::vector<float> m_scan_progress;
+  std::vector<int> m_scanned_last_frame;
+  engine::light* m_light = nullptr;
+  std::array<engine::material*, 2> m_volume_light_material{};
+  std::array<engine::renderer*, 2> m_volume_light_renderer{};
+  engine::transform* m_ctransform = nullptr;
+  std::array<engine::transform*, 5> m_spinners{};
+  engine::vec3 m_start_position{0.46f, -0.27f, -0.15f};
+  engine::vec3 m_end_position{0.46f, -0.27f, 0.43f};
+  engine::color m_light_colour{0.0f, 0.5f, 1.0f, 1.0f};
+
+  void awake() override;
+  void start() override;
+  void update() override;
+
+  void switch_weapon_in(bool _current_weapon_is_nothing) override;
+  void switch_weapon_out() override;
+  void weapon_state_update() override;
+  void on_game_pause() override;
+  void stop_all_sounds_and_particles() override;
+
+  void spin_up();
+  void spin_down();
+  void refresh_spin_up_effects(float _t);
+  void reduce_scan_progress();
+
+ private:
+  void stow_reset();
+  void complete_scan(int type);
+  void clear_progress();
+  float spin() const;
+};
+
+}  // namespace pellimor

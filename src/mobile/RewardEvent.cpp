@@ -1,0 +1,30 @@
+#include "mobile/RewardEvent.hpp"
+
+#include <random>
+
+#include "mobile/AdEventManager.hpp"
+#include "mobile/AdEventUtils.hpp"
+
+RewardEvent::RewardEvent(std::function<void()> callback) : EventId(NewGuid()), Callback(std::move(callback)) {}
+
+RewardEvent::RewardEvent(std::string eventId, std::function<void()> callback)
+    : EventId(std::move(eventId)), Callback(std::move(callback)) {}
+
+void RewardEvent::Post() const { AdEventUtils::BaoXiangReward(EventId); }
+
+void RewardEvent::Release() const { AdEventManager::ReleaseEvent(*this); }
+
+std::string RewardEvent::NewGuid() {
+  static std::mt19937_64 generator{std::random_device{}()};
+  static const char* const digits = "0123456789abcdef";
+  std::uniform_int_distribution<int> nibble(0, 15);
+  std::string out;
+  for (int i = 0; i < 32; ++i) {
+    if (i == 8 || i == 12 || i == 16 || i == 20) out += '-';
+    int v = nibble(generator);
+    if (i == 12) v = 4;                  // version 4: random
+    if (i == 16) v = 8 + (v & 3);        // the RFC 4122 variant
+    out += digits[v];
+  }
+  return out;
+}

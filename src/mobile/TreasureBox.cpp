@@ -1,0 +1,74 @@
+#include "mobile/TreasureBox.hpp"
+
+#include <cmath>
+
+#include "menus/main_menu_controller.hpp"
+#include "mobile/AdEventUtils.hpp"
+#include "platform/ads/ads.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/scene/world.hpp"
+
+TreasureBox* TreasureBox::Instance = nullptr;
+
+namespace {
+int whole_seconds(float s) { return static_cast<int>(std::lround(s)); }
+}  // namespace
+
+void TreasureBox::awake() {
+  if (Instance) return;
+  Instance = this;
+  engine::world::instance().dont_destroy_on_load(game_object());
+  const auto& s = engine::ads::settings();
+  boxEnabled = s.treasure_box.enabled;
+  boxFirstTime = whole_seconds(s.treasure_box.first);
+  boxRepeatTime = whole_seconds(s.treasure_box.repeat);
+  adEnabled = s.interstitial.enabled;
+  adFirstTime = whole_seconds(s.interstitial.first);
+  adRepeatTime = whole_seconds(s.interstitial.repeat);
+  engine::ads::set_treasure_box_handler([] {
+    if (Instance) Instance->ShowBoxHanler();
+  });
+  engine::ads::set_panel_block_handler([] {
+    if (Instance) Instance->IsADBlock();
+  });
+  // The main menu's touch handlers ask for adverts through these; they stay empty where the
+  // advert layer does not run.
+  pellimor::main_menu_controller::s_show_interstitial = &AdEventUtils::ShowInterstitialAd;
+  pellimor::main_menu_controller::s_show_treasure_box = &AdEventUtils::BaoXiang;
+}
+
+void TreasureBox::start() {
+  if (Instance != this) return;
+  AdEventUtils::PanelBlock();
+  if (boxPanel) boxPanel->set_active(false);
+  if (boxEnabled) schedule(&TreasureBox::RepeatBox, boxFirstTime, boxRepeatTime);
+  if (adEnabled) schedule(&TreasureBox::RepeatAd, adFirstTime, adRepeatTime);
+}
+
+void TreasureBox::on_destroy() {
+  if (Instance != this) return;
+  Instance = nullptr;
+  engine::ads::set_treasure_box_handler({});
+  engine::ads::set_panel_block_handler({});
+  pellimor::main_menu_controller::s_show_interstitial = nullptr;
+  pellimor::main_menu_controller::s_show_treasure_box = nullptr;
+}
+
+void TreasureBox::schedule(void (TreasureBox::*call)(), int first, int repeat) {
+  auto fn = [this, call] { (this->*call)(); };
+  // An interval of zero would mean every frame; such a timer fires once.
+  if (repeat > 0)
+    invoke_repeating(fn, static_cast<float>(first), static_cast<float>(repeat));
+  else
+    invoke(fn, static_cast<float>(first));
+}
+
+void TreasureBox::RepeatBox() { AdEventUtils::BaoXiang(); }
+
+void TreasureBox::RepeatAd() { AdEventUtils::ShowInterstitialAd(); }
+
+void TreasureBox::ShowBoxHanler() {
+  if (boxPanel) boxPanel->set_active(true);
+}
+
+void TreasureBox::IsADBlock() { isADBlock = true; }

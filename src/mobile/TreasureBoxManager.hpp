@@ -1,0 +1,31 @@
+#pragma once
+// The tap-to-open treasure box: each tap adds to the box's fill, which drains while the panel
+// is shown; once the box is half full it opens, asks the SDK for the box's rewarded video and
+// the panel closes. Untouched, the box stays shown and empty.
+#include "platform/core/routine.hpp"
+#include "platform/scene/component.hpp"
+
+namespace engine::ui {
+class slider;
+}
+
+class TreasureBoxManager : public engine::component {
+ public:
+  engine::ui::slider* BoxSlider = nullptr;
+  float MaxValue = 4.0f;
+  float LostSpeed = 2.0f;  // fill lost per second
+  float Increment = 1.0f;  // fill gained per tap
+  bool IsFinish = false;
+
+  void on_enable() override;
+  void update() override;
+
+  // The box button.
+  void OnClickOpenBox();
+
+  static float GetCurrentSliderValue(const engine::ui::slider* s);
+  static void IncreaseSliderValue(engine::ui::slider* s, float value);
+
+ private:
+  engine::routine Decay();
+};

@@ -1,0 +1,61 @@
+#include "mobile/VireoExtension.hpp"
+
+#include <charconv>
+
+namespace {
+
+void collect(const engine::transform& t, std::vector<engine::transform*>& out) {
+  for (auto* c : t.children()) {
+    out.push_back(c);
+    collect(*c, out);
+  }
+}
+
+engine::transform* search(const engine::transform& t, const std::string& name) {
+  for (auto* c : t.children()) {
+    if (c->game_object().name() == name) return c;
+    if (auto* found = search(*c, name)) return found;
+  }
+  return nullptr;
+}
+
+// The shortest text that reads back as the same float ("1.5", "0", "-3.25").
+std::string number(float v) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+}  // namespace
+
+std::vector<engine::transform*> VireoExtension::GetChild_1th(const engine::transform& parent) {
+  return parent.children();
+}
+
+std::vector<engine::scene_object*> VireoExtension::GetChildGo_1th(const engine::transform& parent) {
+  std::vector<engine::scene_object*> out;
+  for (auto* c : parent.children()) out.push_back(&c->game_object());
+  return out;
+}
+
+std::vector<engine::transform*> VireoExtension::GetAllChild(const engine::transform& parent) {
+  std::vector<engine::transform*> out;
+  collect(parent, out);
+  return out;
+}
+
+bool VireoExtension::IsHaveChild(const engine::transform& parent, const std::string& name) {
+  return search(parent, name) != nullptr;
+}
+
+engine::transform* VireoExtension::FindChild(const engine::transform& parent, const std::string& name) {
+  if (name.empty()) return nullptr;
+  if (auto* direct = parent.find(name)) return direct;
+  return search(parent, name);
+}
+
+std::string VireoExtension::ToStr(const engine::vec2& v) { return "x : " + number(v.x) + "  y : " + number(v.y); }
+
+std::string VireoExtension::ToStr(const engine::vec3& v) {
+  return "x : " + number(v.x) + "  y : " + number(v.y) + "  z : " + number(v.z);
+}

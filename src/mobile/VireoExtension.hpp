@@ -1,0 +1,30 @@
+#pragma once
+// Scene-tree helpers kept for the port layer.
+#include <string>
+#include <vector>
+
+#include "platform/core/math.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/scene/transform.hpp"
+
+class VireoExtension {
+ public:
+  // The direct children, in order.
+  static std::vector<engine::transform*> GetChild_1th(const engine::transform& parent);
+  static std::vector<engine::scene_object*> GetChildGo_1th(const engine::transform& parent);
+  // Every descendant, depth first, without the parent.
+  static std::vector<engine::transform*> GetAllChild(const engine::transform& parent);
+  static bool IsHaveChild(const engine::transform& parent, const std::string& name);
+  // A direct lookup under the parent first, then depth first through the children in order.
+  static engine::transform* FindChild(const engine::transform& parent, const std::string& name);
+  // The match's T, added when it has none; nullptr when nothing matches.
+  template <class T> static T* FindChild(const engine::transform& parent, const std::string& name) {
+    engine::transform* t = FindChild(parent, name);
+    if (!t) return nullptr;
+    if (T* c = t->game_object().get_component<T>()) return c;
+    return t->game_object().add_component<T>();
+  }
+  // "x : {0}  y : {1}" and "x : {0}  y : {1}  z : {2}".
+  static std::string ToStr(const engine::vec2& v);
+  static std::string ToStr(const engine::vec3& v);
+};

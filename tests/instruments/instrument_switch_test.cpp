@@ -1,0 +1,85 @@
+// The slide shared by the five instruments: 0.333 s legs, the wait for the outgoing instrument,
+// and the servo whine while moving.
+#include <gtest/gtest.h>
+
+#include "frame/help_lib.hpp"
+#include "instruments/cutter.hpp"
+#include "instruments/flusher.hpp"
+#include "instruments/grabber.hpp"
+#include "instruments/instrument_switch.hpp"
+#include "instruments/laser.hpp"
+#include "instruments/scanner.hpp"
+#include "instruments_fixture.hpp"
+#include "platform/scene/scene_object.hpp"
+
+namespace {
+
+using pellimor::instrument;
+
+struct slide {
+  int id;
+  engine::vec3 stowed;
+  engine::vec3 working;
+};
+
+const slide k_slides[] = {
+    {1, {0.46f, -0.27f, -0.15f}, {0.46f, -0.27f, 0.43f}},  {2, {0.5f, -0.25f, -0.7f}, {0.5f, -0.25f, 0.7f}},
+    {3, {0.46f, -0.27f, -0.15f}, {0.46f, -0.27f, 0.58f}},  {4, {0.46f, -0.27f, -0.25f}, {0.46f, -0.27f, 0.43f}},
+    {5, {0.46f, -0.27f, -0.15f}, {0.46f, -0.27f, 0.516f}},
+};
+
+engine::vec3 local_position(int id) {
+  return dynamic_cast<engine::component*>(instrument::get(id))->transform().local_position();
+}
+
+void expect_near(const engine::vec3& a, const engine::vec3& b, float tol = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, tol);
+  EXPECT_NEAR(a.y, b.y, tol);
+  EXPECT_NEAR(a.z, b.z, tol);
+}
+
+TEST(instrument_switch, each_instrument_slides_in_and_out_in_one_third_of_a_second) {
+  test::instrument_level level(0.0185);  // 18 frames to the end of a leg
+  for (const auto& s : k_slides) {
+    SCOPED_TRACE(s.id);
+    expect_near(local_position(s.id), s.stowed);
+    instrument::get(s.id)->switch_weapon_in(true);
+    level.step(9);  // 0.1665 s: half way
+    expect_near(local_position(s.id), engine::math::lerp(s.stowed, s.working, 0.5f), 2e-3f);
+    level.step(9);
+    expect_near(local_position(s.id), s.working);
+    instrument::get(s.id)->switch_weapon_out();
+    level.step(9);
+    expect_near(local_position(s.id), engine::math::lerp(s.working, s.stowed, 0.5f), 2e-3f);
+    level.step(9);
+    expect_near(local_position(s.id), s.stowed);
+  }
+}
+
+TEST(instrument_switch, an_instrument_taken_from_another_waits_for_it_to_leave) {
+  test::instrument_level level;
+  auto* laser = pellimor::help_lib::get_laser();
+  laser->switch_weapon_in(false);
+  EXPECT_EQ(laser->m_state, pellimor::instrument_switch::c_waiting);
+  level.world.step_seconds(0.3);
+  EXPECT_EQ(laser->m_state, pellimor::instrument_switch::c_waiting);
+  expect_near(local_position(4), laser->m_start_position);
+  level.world.step_seconds(0.06);
+  EXPECT_EQ(laser->m_state, pellimor::instrument_switch::c_moving_in);
+  level.world.step_seconds(0.34);
+  EXPECT_EQ(laser->m_state, pellimor::instrument_switch::c_ready);
+  expect_near(local_position(4), laser->m_end_position);
+}
+
+TEST(instrument_switch, the_use_update_does_nothing_until_the_instrument_is_ready) {
+  test::instrument_level level;
+  auto* cutter = pellimor::help_lib::get_cutter();
+  cutter->switch_weapon_in(true);
+  level.m_driven = 3;
+  level.fire(true);
+  level.step(5);
+  EXPECT_FALSE(cutter->m_fire_button_down);
+  EXPECT_FLOAT_EQ(cutter->m_blade_speed_mult, 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// A grabbable that notes what the instruments do to it. Its kind comes from its name, as for
+// every thing ("steel_nail_spy" is a steel nail).
+#include <string>
+
+#include "instruments_fixture.hpp"
+#include "things/grabbable.hpp"
+
+namespace test {
+
+class spy_thing : public pellimor::grabbable {
+ public:
+  int m_plucks = 0;
+  int m_snap_backs = 0;
+  int m_damages = 0;
+  int m_flushes = 0;
+  engine::vec3 m_pluck_vector{0.0f};
+  float m_spread = -1.0f;
+  float m_force = -1.0f;
+
+  void start_pluck(const engine::vec3& v, float spread, float force) override {
+    ++m_plucks;
+    m_pluck_vector = v;
+    m_spread = spread;
+    m_force = force;
+    grabbable::start_pluck(v, spread, force);
+  }
+  void start_flush() override {
+    ++m_flushes;
+    grabbable::start_flush();
+  }
+  void on_snap_back() override { ++m_snap_backs; }
+  void on_damaged() override { ++m_damages; }
+};
+
+// A 0.2 box with a rigid body on the wall (or loose, for kinds that start plucked).
+spy_thing& make_spy(instrument_level& level, const std::string& name, const engine::vec3& pos);
+
+}  // namespace test
