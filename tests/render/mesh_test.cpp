@@ -42,7 +42,7 @@ TEST(mesh, normals_face_the_clockwise_side) {
 
 struct shape_case {
   const char* name;
-  json spec;
+  json desc;
   vec3 size;
 };
 
@@ -50,7 +50,7 @@ class generated : public ::testing::TestWithParam<shape_case> {};
 
 TEST_P(generated, has_the_size_asked_for_and_faces_outwards) {
   const auto& c = GetParam();
-  auto m = engine::mesh_generator::build(c.spec, "test");
+  auto m = engine::mesh_generator::build(c.desc, "test");
   ASSERT_GT(m->vertex_count(), 0);
   ASSERT_EQ(m->triangles().size() % 3, 0u);
   EXPECT_EQ(m->normals().size(), m->vertices().size());
@@ -124,15 +124,15 @@ TEST(tube, folds_pull_the_wall_in) {
 
 TEST(generator, bad_parameters_are_data_errors_that_name_them) {
   struct row {
-    json spec;
+    json desc;
     const char* expected;
   };
   for (const row& r : {row{{{"generator", "spiral"}}, "spiral"}, row{{{"generator", "sphere"}, {"radius", "big"}}, "radius"},
                        row{{{"generator", "tube"}, {"points", {{0, 0, 0}}}}, "points"},
                        row{{{"generator", "box"}, {"size", {1, 2}}}, "size"}}) {
     try {
-      engine::mesh_generator::build(r.spec, "scenes/x.json");
-      ADD_FAILURE() << "no error for " << r.spec.dump();
+      engine::mesh_generator::build(r.desc, "scenes/x.json");
+      ADD_FAILURE() << "no error for " << r.desc.dump();
     } catch (const engine::data_error& e) {
       EXPECT_NE(std::string(e.what()).find(r.expected), std::string::npos) << e.what();
       EXPECT_NE(std::string(e.what()).find("scenes/x.json"), std::string::npos) << e.what();

@@ -112,7 +112,7 @@ struct intro : ::testing::Test {
   story_world s{0.05};
   level_intro_controller* controller = nullptr;
   void open(int seq) {
-    s.stub_scene("loading_screen_scene");
+    s.placeholder_scene("loading_screen_scene");
     s.write_progress(seq);
     s.load("level_intro_scene");
     controller = help_lib::find_object<level_intro_controller>();

@@ -26,8 +26,8 @@ struct main_menu : ::testing::Test {
   int interstitials = 0;
 
   void open(int seq) {
-    s.stub_scene("loading_screen_scene");
-    s.stub_scene("level_intro_outro_scene");
+    s.placeholder_scene("loading_screen_scene");
+    s.placeholder_scene("level_intro_outro_scene");
     if (seq >= 0) s.write_progress(seq);
     s.load("main_menu_scene");
     menu = help_lib::find_object<main_menu_controller>();

@@ -48,7 +48,7 @@ struct outro : ::testing::Test {
     engine::store::control::reset();
   }
   void open(int seq, const nlohmann::json& prog) {
-    s.stub_scene("loading_screen_scene");
+    s.placeholder_scene("loading_screen_scene");
     s.write_progress(seq, prog);
     s.load("level_intro_outro_scene");
     controller = help_lib::find_object<pellimor::level_intro_outro_controller>();
@@ -99,7 +99,7 @@ TEST_F(outro, level_one_at_72_percent_closes_good_and_at_71_bad) {
   s.step_seconds(2.1);
   EXPECT_EQ(controller->m_text->get_text(), table(&pellimor::language_strings::m_lvl_1_outro_dialogue_good)[0]);
   story_world other(0.05);
-  other.stub_scene("loading_screen_scene");
+  other.placeholder_scene("loading_screen_scene");
   other.write_progress(5, {{71, 100}});
   other.load("level_intro_outro_scene");
   auto* bad = help_lib::find_object<pellimor::level_intro_outro_controller>();
@@ -141,7 +141,7 @@ TEST_F(outro, level_two_with_a_count_of_zero_or_more_closes_good_or_bad) {
 struct ending : outro {
   pellimor::end_scene_controller* end = nullptr;
   void open_end(const nlohmann::json& prog) {
-    s.stub_scene("main_menu_scene");
+    s.placeholder_scene("main_menu_scene");
     s.write_progress(25, prog);
     s.load("final_scene");
     end = help_lib::find_object<pellimor::end_scene_controller>();

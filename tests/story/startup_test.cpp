@@ -16,7 +16,7 @@ using story_test::story_world;
 
 TEST(startup, the_logo_fades_in_for_one_and_a_half_seconds_and_holds_two_and_a_half) {
   story_world s(0.05);
-  s.stub_scene("colon_ext_scene");
+  s.placeholder_scene("colon_ext_scene");
   s.load("startup_scene");
   auto* controller = help_lib::find_object<pellimor::startup_controller>();
   ASSERT_NE(controller, nullptr);
@@ -43,7 +43,7 @@ struct exterior : ::testing::Test {
   pellimor::colon_ext_controller* controller = nullptr;
   engine::transform* cam = nullptr;
   void SetUp() override {
-    s.stub_scene("main_menu_scene");
+    s.placeholder_scene("main_menu_scene");
     s.load("colon_ext_scene");
     controller = help_lib::find_object<pellimor::colon_ext_controller>();
     ASSERT_NE(controller, nullptr);

@@ -12,9 +12,9 @@ story_world::story_world(double frame_time) {
   engine::headless_world::settings s;
   s.frame_time = frame_time;
   m_world = std::make_unique<engine::headless_world>(s);
-  m_stub_root = std::filesystem::path(m_world->data_dir()) / "stub_assets";
-  std::filesystem::create_directories(m_stub_root / "scenes");
-  engine::resources::add_root_front(m_stub_root);
+  m_placeholder_root = std::filesystem::path(m_world->data_dir()) / "placeholder_assets";
+  std::filesystem::create_directories(m_placeholder_root / "scenes");
+  engine::resources::add_root_front(m_placeholder_root);
   engine::resources::clear_cache();
   m_world->loop().set_input_feed([this](std::uint64_t) {
     if (!m_pending) return;
@@ -27,7 +27,7 @@ story_world::story_world(double frame_time) {
 story_world::~story_world() {
   m_world.reset();
   auto roots = engine::resources::roots();
-  std::erase(roots, m_stub_root);
+  std::erase(roots, m_placeholder_root);
   engine::resources::set_roots(roots);
   engine::resources::clear_cache();
 }
@@ -45,8 +45,8 @@ nlohmann::json story_world::read_progress() const {
   return nlohmann::json::parse(in, nullptr, false);
 }
 
-void story_world::stub_scene(const std::string& name) {
-  std::ofstream(m_stub_root / "scenes" / (name + ".json")) << R"({"objects": [{"name": "stand_in"}]})";
+void story_world::placeholder_scene(const std::string& name) {
+  std::ofstream(m_placeholder_root / "scenes" / (name + ".json")) << R"({"objects": [{"name": "stand_in"}]})";
   engine::resources::clear_cache();
 }
 

@@ -28,7 +28,7 @@ class story_world {
   nlohmann::json read_progress() const;
   // A one-object scene under that name, shadowing the real one, so a scene's exit can be
   // observed without running the next scene.
-  void stub_scene(const std::string& name);
+  void placeholder_scene(const std::string& name);
   void load(const std::string& scene) { m_world->load_scene(scene); }
   std::string active_scene() const;
 
@@ -39,7 +39,7 @@ class story_world {
 
  private:
   std::unique_ptr<engine::headless_world> m_world;
-  std::filesystem::path m_stub_root;
+  std::filesystem::path m_placeholder_root;
   std::function<void()> m_pending;
 };
 

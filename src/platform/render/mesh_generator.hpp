@@ -27,7 +27,7 @@
 //            alpha_profile (vertex alpha along the length, the wall's water channel).
 //            Vertices form rings of segments + 1 (the seam is doubled for the uvs), first ring
 //            first; vertex (ring r, column c) is index r * (segments + 1) + c.
-//   group    parts [spec, ...]: several generated parts merged into one mesh (one draw).
+//   group    parts [desc, ...]: several generated parts merged into one mesh (one draw).
 //
 // Every generator also takes: color [r, g, b(, a)] (vertex colour, default white; for the
 // tube the base colour), gradient {"axis": "x"|"y"|"z", "from": colour, "to": colour}
@@ -52,9 +52,9 @@ class mesh_generator {
   using function = std::function<void(const nlohmann::json& params, const std::string& where, mesh& out)>;
   static void add(const std::string& name, function fn);
   // A new mesh; a bad description is a data error naming `where` and the parameter.
-  static std::unique_ptr<mesh> build(const nlohmann::json& spec, const std::string& where);
+  static std::unique_ptr<mesh> build(const nlohmann::json& desc, const std::string& where);
   // One mesh for equal descriptions, shared while anything holds it.
-  static std::shared_ptr<mesh> shared(const nlohmann::json& spec, const std::string& where);
+  static std::shared_ptr<mesh> shared(const nlohmann::json& desc, const std::string& where);
 };
 
 }  // namespace engine

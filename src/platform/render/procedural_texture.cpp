@@ -216,9 +216,9 @@ std::unique_ptr<texture> make(const json& j, const std::string& where) {
 
 }  // namespace
 
-texture* procedural_texture::get(const json& spec, const std::string& where) {
-  if (!spec.is_object()) throw data_error(where + ": a generated texture must be an object");
-  json key_spec = spec;
+texture* procedural_texture::get(const json& desc, const std::string& where) {
+  if (!desc.is_object()) throw data_error(where + ": a generated texture must be an object");
+  json key_spec = desc;
   key_spec.erase("tiling");
   key_spec.erase("offset");
   std::string key = key_spec.dump();

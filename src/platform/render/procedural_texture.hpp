@@ -27,7 +27,7 @@ class texture;
 class procedural_texture {
  public:
   // A bad description is a data error naming `where`.
-  static texture* get(const nlohmann::json& spec, const std::string& where);
+  static texture* get(const nlohmann::json& desc, const std::string& where);
   static void clear_cache();
 };
 

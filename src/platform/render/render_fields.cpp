@@ -170,13 +170,13 @@ void field_io<std::shared_ptr<mesh>>::read(const json& j, std::shared_ptr<mesh>&
   const std::string path = j.get<std::string>();
   auto text = resources::load_text(path);
   if (!text) c.fail("mesh \"" + path + "\" not found (" + path + ".json)");
-  json spec;
+  json desc;
   try {
-    spec = json::parse(*text);
+    desc = json::parse(*text);
   } catch (const json::exception& e) {
     c.fail("mesh \"" + path + "\" is not valid JSON: " + e.what());
   }
-  v = mesh_generator::shared(spec, path);
+  v = mesh_generator::shared(desc, path);
 }
 
 void field_io<camera_clear>::read(const json& j, camera_clear& v, const load_context& c) {

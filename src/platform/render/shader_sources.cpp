@@ -71,8 +71,8 @@ out float v_fog;
 void main() {
   vec4 wp = u_model * vec4(a_position, 1.0);
   vec3 n = normalize(u_normal_matrix * a_normal);
-  vec3 spec;
-  light_vertex(wp.xyz, n, normalize(u_camera_pos - wp.xyz), 0.0, v_diffuse, spec);
+  vec3 specular;
+  light_vertex(wp.xyz, n, normalize(u_camera_pos - wp.xyz), 0.0, v_diffuse, specular);
   v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
   v_color = a_color;
   v_fog = fog_factor(wp.xyz);
