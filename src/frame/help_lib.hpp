@@ -259,6 +259,8 @@ class help_lib {
   // ---- Input ----
   // True on the frame the primary pointer (a touch, or the left mouse button) goes down.
   static bool player_requests_continue();
+  // Canvases from this sort order up are advert overlays that take the pointer.
+  static constexpr int c_overlay_sort_order = 100;
 
   // ---- Store client (achievements) ----
   static inline const std::string s_ach_good_end = "ACH_GOOD_ENDING";

@@ -4,6 +4,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_scaler.hpp"
+#include "platform/ui/event_system.hpp"
 
 namespace pellimor {
 namespace {
@@ -24,6 +25,12 @@ void help_lib::enable_canvas_components(engine::scene_object& _go, bool _value) 
 void help_lib::insert_2d_camera_into_canvas(engine::scene_object& _go) { insert_camera(_go, "/2d_camera"); }
 void help_lib::insert_3d_camera_into_canvas(engine::scene_object& _go) { insert_camera(_go, "/3d_camera"); }
 
-bool help_lib::player_requests_continue() { return engine::input::pointer_pressed(); }
+bool help_lib::player_requests_continue() {
+  if (!engine::input::pointer_pressed()) return false;
+  // A tap that lands on an advert overlay (sort order 100 and up) belongs to the overlay, not to
+  // the panel underneath: closing an advert must not also dismiss a scan result.
+  auto hits = engine::ui::event_system::raycast_all(engine::input::pointer_position());
+  return hits.empty() || !hits.front().root || hits.front().root->m_sort_order < c_overlay_sort_order;
+}
 
 }  // namespace pellimor

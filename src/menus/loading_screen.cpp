@@ -1,5 +1,6 @@
 #include "menus/loading_screen.hpp"
 
+#include "frame/colon_ext_blood_splat_soundfx.hpp"
 #include "frame/help_lib.hpp"
 #include "menus/fade_from_black_graphic.hpp"
 #include "menus/menu_strings.hpp"
@@ -9,6 +10,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/scene/world.hpp"
 #include "platform/ui/raw_image.hpp"
 #include "platform/ui/text.hpp"
 #include "settings/game_options.hpp"
@@ -31,6 +33,8 @@ void loading_screen::awake() {
 void loading_screen::start() {
   scene_effects::apply_dithering(true);
   if (auto* fade = help_lib::get_fade_from_black()) fade->m_fade_time_max = c_fade_in_time;
+  if (auto* splats = engine::world::instance().find_object_of_type<colon_ext_blood_splat_soundfx>())
+    splats->m_volume_mult = 0.5f;
   if (m_loading) {
     if (language_strings* lang = help_lib::get_language_strings())
       menu_strings::set(m_loading, lang->m_loading, 0);

@@ -5,6 +5,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_scaler.hpp"
+#include "platform/input/input.hpp"
 
 using pellimor::help_lib;
 
@@ -32,4 +33,27 @@ TEST(canvas_helpers, switch_canvas_and_scaler_and_take_the_named_cameras) {
   auto& bare = w.create("bare");
   help_lib::enable_canvas_components(bare, true);
   help_lib::insert_2d_camera_into_canvas(bare);
+}
+
+TEST(continue_request, a_tap_on_an_advert_overlay_is_not_a_continue) {
+  engine::headless_world w;
+  nlohmann::json overlay = {
+      {"name", "overlay"},
+      {"components", {{{"type", "canvas"}, {"m_render_mode", "screen_space_overlay"}, {"m_sort_order", 150}}}},
+      {"children",
+       {{{"name", "panel"},
+         {"components",
+          {{{"type", "rect_transform"}, {"m_anchor_min", {0, 0}}, {"m_anchor_max", {0.5, 1}}},
+           {{"type", "image"}, {"m_color", {0, 0, 0, 1}}}}}}}}};
+  w.load_scene_json({{"objects", {overlay}}});
+  w.step();
+  auto tap = [&](float x) {
+    engine::input::control::touch_event(0, engine::input::touch_phase::began, {x, 360.0f});
+    bool asked = help_lib::player_requests_continue();
+    engine::input::control::touch_event(0, engine::input::touch_phase::ended, {x, 360.0f});
+    w.step();
+    return asked;
+  };
+  EXPECT_FALSE(tap(100.0f));  // on the overlay's panel (left half)
+  EXPECT_TRUE(tap(1100.0f));  // beside it
 }
