@@ -15,6 +15,7 @@
 #include "menus/menu_input.hpp"
 #include "menus/options_ui.hpp"
 #include "menus/pause_ui.hpp"
+#include "menus/tutorial_ui_manager.hpp"
 #include "platform/app/launch_options.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
@@ -131,6 +132,7 @@ void level_controller::update() {
     case c_fade_in_state:
       if (auto* fade = help_lib::get_fade_from_black(); !fade || fade->m_is_finished) {
         if (fade) fade->game_object().set_active(false);
+        if (auto* tutorial = help_lib::get_tutorial_manager()) tutorial->enable_all_triggers();
         m_game_state = c_play_state;
       }
       break;
@@ -290,6 +292,7 @@ void level_controller::fade_out_to_next_level() {
   if (auto* crosshair = help_lib::get_crosshair_ui()) crosshair->game_object().set_active(false);
   if (auto* desc = help_lib::get_weapon_desc_ui()) desc->game_object().set_active(false);
   if (auto* held = instrument::get(m_current_weapon)) held->stop_all_sounds_and_particles();
+  if (auto* tutorial = help_lib::get_tutorial_manager()) tutorial->hide_all_uis();
 }
 
 void level_controller::tally() {

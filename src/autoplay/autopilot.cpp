@@ -1,0 +1,496 @@
+#include "autoplay/autopilot.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "frame/help_lib.hpp"
+#include "instruments/instrument.hpp"
+#include "platform/app/launch_options.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/time.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/scene/world.hpp"
+#include "story/scan_result_ui.hpp"
+#include "things/thing.hpp"
+
+namespace pellimor {
+
+namespace {
+namespace in = engine::input;
+using engine::vec3;
+
+const engine::option_registration k_option(autopilot::c_option, false,
+                                           "play the gameplay steps by itself (test tool and attract mode)");
+const engine::option_registration k_trace_option("--autoplay-trace", false, "log what the autopilot decides");
+// Before the pointer events are read (order 20), after the devices.
+const engine::subsystem_registration<autopilot> k_service(5);
+
+autopilot* s_live = nullptr;
+
+struct action_style {
+  float standoff;  // where to stand from the target
+  float reach;     // how far the instrument acts (a little short of its ray)
+  float timeout;   // seconds before a task is given up
+};
+action_style style_of(autopilot::action a) {
+  switch (a) {
+    case autopilot::action::scan: return {2.6f, 5.2f, 22.0f};
+    case autopilot::action::grab: return {1.5f, 2.6f, 14.0f};
+    case autopilot::action::cut: return {1.35f, 2.6f, 25.0f};
+    case autopilot::action::burn: return {2.2f, 5.2f, 15.0f};
+    case autopilot::action::flush: return {2.2f, 5.2f, 14.0f};
+    default: return {2.0f, 3.0f, 10.0f};
+  }
+}
+const char* name_of(autopilot::action a) {
+  const char* names[] = {"none", "scan", "grab", "cut", "burn", "flush"};
+  return names[static_cast<int>(a)];
+}
+
+void trace(const std::string& line) {
+  if (engine::current_launch().has("--autoplay-trace"))
+    engine::log::info("autoplay: [" + std::to_string(engine::time::frame_count()) + "] " + line);
+}
+
+float ray_of(int instrument) { return instrument == 2 || instrument == 3 ? 3.0f : 5.5f; }
+
+in::key key_of(int instrument) {
+  const in::key keys[] = {in::key::alpha0, in::key::alpha1, in::key::alpha2, in::key::alpha3, in::key::alpha4, in::key::alpha5};
+  return keys[instrument];
+}
+
+float angle_between(const vec3& a, const vec3& b) {
+  const float d = engine::math::clamp(glm::dot(engine::math::normalized(a), engine::math::normalized(b)), -1.0f, 1.0f);
+  return std::acos(d) * engine::math::rad2deg;
+}
+}  // namespace
+
+bool autopilot::start(const engine::launch_options& o) {
+  if (!o.has(c_option)) return false;
+  // It plays as at a desk: the desktop controls take keys and the mouse.
+  if (!o.has("--desktop-controls")) {
+    auto l = engine::current_launch();
+    l.extra["--desktop-controls"] = "";
+    engine::set_current_launch(l);
+  }
+  s_live = this;
+  static bool listening = false;
+  if (!listening) {
+    listening = true;
+    engine::scene_manager::add_loaded_listener([](const std::string& name) {
+      if (s_live) s_live->on_scene_loaded(name);
+    });
+  }
+  engine::log::info("autoplay: on");
+  return true;
+}
+
+void autopilot::shutdown() {
+  end_step_timing("unfinished");
+  m_hands.reset();
+  s_live = nullptr;
+}
+
+void autopilot::on_scene_loaded(const std::string& name) {
+  // Every load may have replaced the objects the autopilot remembers.
+  m_reset_pending = true;
+  if (name == "scan_result_scene") return;
+  if (name == "level_base_scene") {
+    end_step_timing("");
+    m_step_open = true;
+    m_step_name.clear();
+    m_step_frame = m_frames;
+    m_step_time = engine::time::now();
+    return;
+  }
+  if (m_step_open && m_step_name.empty()) {
+    m_step_name = name;
+    return;
+  }
+  end_step_timing("");
+}
+
+void autopilot::end_step_timing(const char* why) {
+  if (!m_step_open) return;
+  m_step_open = false;
+  char line[256];
+  std::snprintf(line, sizeof line, "autoplay: step %s: %llu frames, %.1f s%s%s",
+                m_step_name.empty() ? "?" : m_step_name.c_str(), static_cast<unsigned long long>(m_frames - m_step_frame),
+                engine::time::now() - m_step_time, *why ? " " : "", why);
+  engine::log::info(line);
+}
+
+void autopilot::new_step() {
+  m_eyes.forget();
+  m_route.clear();
+  m_task = {};
+  m_done.clear();
+  m_skipped.clear();
+  m_hands.reset();
+  m_in_step = false;
+  m_frame_set = false;
+  m_held = 0;
+  m_s = 0.0f;
+}
+
+autopilot::action autopilot::action_for(const autopilot_eyes::seen& s) {
+  switch (s.kind) {
+    case thing_type::polyp:
+    case thing_type::tick:
+    case thing_type::louse:
+    case thing_type::egg_sack:
+    case thing_type::ear:
+    case thing_type::eye:
+      return action::cut;
+    case thing_type::blood_fountain:
+    case thing_type::fatberg:
+      return action::burn;
+    default:
+      break;
+  }
+  if (!help_lib::is_grabbable_and_not_colon(s.kind) && s.kind != thing_type::pearl) return action::none;
+  if (autopilot_eyes::is_loose(s)) return action::flush;
+  if (help_lib::is_pluckable(s.kind)) return action::grab;
+  return action::none;
+}
+
+int autopilot::instrument_for(action a) {
+  switch (a) {
+    case action::scan: return help_lib::c_weapon_scanner;
+    case action::grab: return help_lib::c_weapon_grabber;
+    case action::cut: return help_lib::c_weapon_cutter;
+    case action::burn: return help_lib::c_weapon_laser;
+    case action::flush: return help_lib::c_weapon_flusher;
+    default: return help_lib::c_weapon_none;
+  }
+}
+
+void autopilot::begin_frame() {
+  ++m_frames;
+  if (m_reset_pending) {
+    m_reset_pending = false;
+    new_step();
+  }
+  auto* cam = engine::world::instance().find("/3d_camera");
+  if (!cam || !help_lib::get_gameplay_camera()) {
+    m_hands.apply(false);
+    return;
+  }
+  if (!m_in_step) {
+    if (!m_route.read_from_scene()) return;
+    m_in_step = true;
+    m_s = m_route.project(cam->transform().position());
+    m_progress_check_s = m_s;
+    m_progress_check_time = engine::time::now();
+  }
+  m_eye = cam->transform().position();
+  m_view = cam->transform().rotation();
+  m_forward = m_view * vec3(0, 0, 1);
+  const float now = engine::time::now();
+
+  const bool prompt = autopilot_eyes::continue_prompt_shown();
+  const bool playing = autopilot_eyes::step_playing() && !prompt;
+  if (playing && !m_frame_set) {
+    m_frame = m_view;
+    m_frame_set = true;
+  }
+  m_hands.observe(m_view, m_frame, playing && m_was_playing);
+  if (prompt) {
+    // A scan result ends the scan under way.
+    auto* result = help_lib::get_scan_result_ui();
+    if (result && result->game_object().active_in_hierarchy() && m_task.target && m_task.what == action::scan) {
+      m_scanned.insert(m_task.target->kind);
+      finish_task(false);
+    }
+    m_hands.set_fire(false);
+    if (now - m_tap_at > 0.2f) {
+      m_hands.tap_pointer();
+      m_tap_at = now;
+    }
+  } else if (playing) {
+    play_frame();
+  } else {
+    m_hands.set_fire(false);
+  }
+  m_hands.apply(playing);
+  m_was_playing = playing;
+}
+
+void autopilot::play_frame() {
+  const float now = engine::time::now();
+  m_eyes.look(m_eye, m_forward);
+  m_s = m_route.project(m_eye, m_s, 4.0f);
+  if (m_task.target) {
+    const auto st = style_of(m_task.what);
+    if (!m_task.target->active) {
+      finish_task(true);
+    } else if (now - m_task.started > st.timeout) {
+      skip(m_task.target->t);
+      trace("  gave up");
+      finish_task(false);
+    }
+  }
+  if (!m_task.target) choose_task();
+  if (m_task.target)
+    run_task();
+  else
+    travel();
+}
+
+void autopilot::skip(thing* t) {
+  // Tried again later, from wherever the view has got to by then.
+  m_skipped[t] = engine::time::now() + c_skip_time;
+}
+
+bool autopilot::skipped(thing* t) const {
+  auto it = m_skipped.find(t);
+  return it != m_skipped.end() && engine::time::now() < it->second;
+}
+
+bool autopilot::allowed_ring() const {
+  // Flushing the ring ends the step: last, at the end of the way, with nothing else in sight.
+  if (m_s < m_route.length() - 9.0f) return false;
+  for (auto* s : const_cast<autopilot_eyes&>(m_eyes).things()) {
+    if (s->kind == thing_type::ring || m_done.count(s->t) || skipped(s->t)) continue;
+    if (!m_scanned.count(s->kind) || action_for(*s) != action::none) {
+      if (m_frames % 300 == 0) trace("ring waits for " + s->t->game_object().name());
+      return false;
+    }
+  }
+  return true;
+}
+
+bool autopilot::choose_task() {
+  autopilot_eyes::seen* best = nullptr;
+  action best_action = action::none;
+  float best_score = 1e9f;
+  for (auto* s : m_eyes.things()) {
+    if (m_done.count(s->t) || skipped(s->t)) continue;
+    action a = m_scanned.count(s->kind) ? action_for(*s) : action::scan;
+    if (a == action::none) continue;
+    if (s->kind == thing_type::ring && a != action::scan && !allowed_ring()) continue;
+    // Something drifting away is being flushed already.
+    if (a == action::flush && s->speed > 0.6f) continue;
+    const float d = glm::length(s->position - m_eye);
+    if (d > 10.0f) continue;
+    float score = d + (instrument_for(a) == m_held ? 0.0f : 1.5f);
+    // Things far behind wait for the next look back.
+    if (m_route.project(s->position, m_s, 10.0f) < m_s - 3.0f) score += 2.0f;
+    if (score < best_score) {
+      best_score = score;
+      best = s;
+      best_action = a;
+    }
+  }
+  if (!best) return false;
+  trace(std::string(name_of(best_action)) + " " + best->t->game_object().name() + " at " +
+        std::to_string(glm::length(best->position - m_eye)) + " (route " + std::to_string(m_s) + ")");
+  m_task = {};
+  m_task.target = best;
+  m_task.what = best_action;
+  m_task.started = engine::time::now();
+  m_task.start_position = best->position;
+  return true;
+}
+
+void autopilot::finish_task(bool done) {
+  if (m_task.target)
+    trace(std::string("  ") + (done ? "done " : "end ") + name_of(m_task.what) + " " + m_task.target->t->game_object().name());
+  if (done && m_task.target) m_done.insert(m_task.target->t);
+  m_hands.set_fire(false);
+  m_task = {};
+}
+
+bool autopilot::instrument_out(int id) const {
+  auto* c = dynamic_cast<engine::component*>(instrument::get(id));
+  return c && c->transform().local_position().z > 0.3f;
+}
+
+bool autopilot::ready_instrument(int id) {
+  const float now = engine::time::now();
+  if (m_held == id && now - m_switch_asked_at > 0.75f && instrument_out(id)) return true;
+  m_hands.set_fire(false);
+  if (m_hands.fire_held()) return false;  // no switching while firing
+  const bool asked_recently = m_held == id && now - m_switch_asked_at < 1.5f;
+  if (!asked_recently && !(m_held == id && instrument_out(id))) {
+    m_hands.tap(key_of(id));
+    m_held = id;
+    m_switch_asked_at = now;
+  }
+  return false;
+}
+
+void autopilot::move_towards(const vec3& goal, float deadband) {
+  const vec3 d = goal - m_eye;
+  const float len = glm::length(d);
+  if (len < deadband) return;
+  const vec3 dir = d / len;
+  const float x = glm::dot(dir, m_view * vec3(1, 0, 0));
+  const float y = glm::dot(dir, m_view * vec3(0, 1, 0));
+  const float z = glm::dot(dir, m_view * vec3(0, 0, 1));
+  const float th = 0.3f;
+  if (z > th) m_hands.hold(in::key::w);
+  if (z < -th) m_hands.hold(in::key::s);
+  if (x > th) m_hands.hold(in::key::d);
+  if (x < -th) m_hands.hold(in::key::a);
+  if (y > th) m_hands.hold(in::key::e);
+  if (y < -th) m_hands.hold(in::key::q);
+}
+
+vec3 autopilot::standoff_goal(const autopilot_eyes::seen& s, float standoff) const {
+  const float at = m_route.project(s.position, m_s, 10.0f);
+  const vec3 c = m_route.point_at(at);
+  const vec3 t = m_route.tangent_at(at) * (m_s <= at ? -1.0f : 1.0f);  // back towards the view
+  const vec3 lateral = s.position - c;
+  const float lat = glm::length(lateral);
+  if (lat <= standoff + 0.3f) {
+    const float back = std::sqrt(std::max(0.0f, standoff * standoff - lat * lat));
+    return c + t * back;
+  }
+  // Far from the middle (a wide chamber): stand off at an angle, never right over the thing,
+  // where the view could not look down at it.
+  const vec3 in = -lateral / lat;
+  return s.position + engine::math::normalized(in + t) * standoff;
+}
+
+void autopilot::run_task() {
+  const float now = engine::time::now();
+  autopilot_eyes::seen& s = *m_task.target;
+  const action a = m_task.what;
+  const int id = instrument_for(a);
+  const auto st = style_of(a);
+  const vec3 to = s.position - m_eye;
+  const float dist = glm::length(to);
+  const bool in_range = dist <= st.reach;
+  // The view cannot look straight down or up: a thing under it needs a step aside.
+  const bool too_steep = std::fabs(autopilot_hands::yaw_pitch(to, m_frame).y) > 65.0f;
+  if (!in_range || dist > st.standoff + 1.0f || too_steep) move_towards(standoff_goal(s, st.standoff), 0.25f);
+  if (!ready_instrument(id)) {
+    m_hands.look_towards(to, m_frame, 10.0f);
+    return;
+  }
+  const bool on_target = autopilot_eyes::under_crosshair(m_eye, m_forward, ray_of(id)) == s.t;
+  const bool firing = m_hands.fire_held();
+
+  if (a == action::grab && m_task.fired_at >= 0.0f) {
+    // Pulling: swing the view away from the wall until the wall lets go of the thing, which
+    // then flies off; let go and watch whether it stays off.
+    if (firing) {
+      // The pull that tears a thing out snaps the wall back at once; both move fast, so only
+      // where the thing ends up tells them apart.
+      if (now - m_task.fired_at > 0.45f) {
+        m_hands.set_fire(false);
+        s.ignore_moves_until = now + 0.9f;
+        m_task.released_at = now;
+        return;
+      }
+      m_hands.look_towards(m_forward + m_task.pull_direction * 0.16f, m_frame, 10.0f);
+      m_hands.set_fire(true);
+      return;
+    }
+    if (now - m_task.released_at < 1.0f) return;
+    if (s.torn_loose) {
+      trace("  torn loose " + s.t->game_object().name());
+      m_task = {};  // loose now: a flush later
+    } else if (++m_task.attempts >= 3) {
+      skip(s.t);
+      trace("  could not tear " + s.t->game_object().name());
+      m_task = {};
+    } else {
+      m_task.fired_at = -1.0f;
+    }
+    return;
+  }
+
+  m_hands.look_towards(to, m_frame, 12.0f);
+  const float tolerance = engine::math::clamp(std::atan2(s.radius, std::max(dist, 0.1f)) * engine::math::rad2deg * 0.8f, 1.0f, 8.0f);
+  const bool aligned = angle_between(m_forward, to) < tolerance;
+  if (m_frames % 30 == 0) {
+    auto* under = autopilot_eyes::under_crosshair(m_eye, m_forward, ray_of(id));
+    trace("    " + std::string(name_of(a)) + " dist " + std::to_string(dist) + " off " + std::to_string(angle_between(m_forward, to)) +
+          " tol " + std::to_string(tolerance) + " under " + (under ? under->game_object().name() : std::string("-")) +
+          (firing ? " firing" : "") + " want " + std::to_string(autopilot_hands::yaw_pitch(to, m_frame).x) + "," +
+          std::to_string(autopilot_hands::yaw_pitch(to, m_frame).y) + " have " +
+          std::to_string(autopilot_hands::yaw_pitch(m_forward, m_frame).x) + "," +
+          std::to_string(autopilot_hands::yaw_pitch(m_forward, m_frame).y) + " gain " + m_hands.debug());
+  }
+
+  switch (a) {
+    case action::scan:
+      // Held until the result shows; holding, no kind's progress drains.
+      m_hands.set_fire(firing ? true : (in_range && on_target && aligned));
+      break;
+    case action::cut:
+    case action::burn: {
+      bool fire = in_range && on_target;
+      if (firing && !on_target) {
+        // Off the target the blade or the beam works on the wall: not for long.
+        if (m_task.off_target_since < 0.0f) m_task.off_target_since = now;
+        fire = now - m_task.off_target_since < 0.2f;
+      } else {
+        m_task.off_target_since = -1.0f;
+      }
+      m_hands.set_fire(fire);
+      break;
+    }
+    case action::grab:
+      if (in_range && on_target && aligned) {
+        m_hands.set_fire(true);
+        m_task.fired_at = now;
+        s.ignore_moves_until = now + 10.0f;
+        const float at = m_route.project(s.position, m_s, 10.0f);
+        vec3 pull = engine::math::project_on_plane(m_route.point_at(at) - s.position, m_forward);
+        if (glm::length(pull) < 0.05f) pull = m_view * vec3(0, 1, 0);
+        m_task.pull_direction = engine::math::normalized(pull);
+      }
+      break;
+    case action::flush:
+      if (firing && (s.speed > 0.6f || glm::length(s.position - m_task.start_position) > 0.35f)) {
+        m_done.insert(s.t);
+        finish_task(false);
+        return;
+      }
+      if (firing && !on_target) {
+        if (m_task.off_target_since < 0.0f) m_task.off_target_since = now;
+        m_hands.set_fire(now - m_task.off_target_since < 0.5f);
+      } else {
+        m_task.off_target_since = -1.0f;
+        m_hands.set_fire(in_range && on_target);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void autopilot::travel() {
+  const float now = engine::time::now();
+  m_hands.set_fire(false);
+  const float L = m_route.length();
+  if (m_s > L - 1.5f) {
+    // The end of the way: look round for anything left.
+    m_look_around += 1.0f;
+    if (m_frames % 300 == 0) {
+      std::string left;
+      for (auto* t : m_eyes.things())
+        left += " " + t->t->game_object().name() + (m_done.count(t->t) ? "(done)" : "") + (skipped(t->t) ? "(skipped)" : "") +
+                "@" + std::to_string(glm::length(t->position - m_eye)) + "v" + std::to_string(t->speed);
+      trace("at the end, seen:" + left + " s " + std::to_string(m_s) + "/" + std::to_string(L));
+    }
+    const vec3 side = m_view * vec3(1, 0, 0);
+    m_hands.look_towards(m_forward + side * 0.08f, m_frame, 5.0f);
+    return;
+  }
+  const vec3 ahead = m_route.point_at(std::min(L, m_s + 3.0f));
+  m_hands.look_towards(ahead - m_eye, m_frame, 6.0f);
+  move_towards(m_route.point_at(std::min(L - 1.0f, m_s + 1.5f)), 0.15f);
+  // Caught on a fold: slip up or down past it.
+  if (now - m_progress_check_time > 4.0f) {
+    if (m_s - m_progress_check_s < 0.3f) m_hands.hold(std::fmod(now, 8.0f) < 4.0f ? in::key::e : in::key::q);
+    m_progress_check_s = m_s;
+    m_progress_check_time = now;
+  }
+}
+
+}  // namespace pellimor

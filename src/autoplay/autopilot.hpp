@@ -1,0 +1,102 @@
+#pragma once
+// The autopilot (launch option --autoplay): a test tool and attract mode that plays the loaded
+// gameplay steps through the desktop controls, as a player at the keyboard and mouse would.
+// It turns the desktop controls on for the run.
+//
+// Each frame, after the devices were read, it looks at the step (the view, the things ahead of
+// it within the instruments' reach and the prompts on the screen, see autopilot_eyes) and feeds
+// keys, mouse movement and the mouse button (autopilot_hands). It follows the rotation
+// waypoints through the colon; it stops at what it finds: scans every kind it has not scanned
+// yet, cuts polyps, burns blood fountains, tears pins and sweets out of the wall with the
+// grabber, flushes whatever lies loose, and leaves the ring of a step for last, since flushing
+// it ends the step. It taps the screen to close the scan result and the instrument
+// descriptions. It never calls the game or writes its state.
+//
+// It writes one line per step to the log: "autoplay: step <scene>: <frames> frames, <s> s".
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+#include "autoplay/autopilot_eyes.hpp"
+#include "autoplay/autopilot_hands.hpp"
+#include "autoplay/autopilot_route.hpp"
+#include "platform/app/subsystem.hpp"
+
+namespace pellimor {
+
+class autopilot : public engine::subsystem {
+ public:
+  static constexpr const char* c_option = "--autoplay";
+  static constexpr float c_skip_time = 20.0f;
+
+  enum class action { none, scan, grab, cut, burn, flush };
+
+  bool start(const engine::launch_options& o) override;
+  void begin_frame() override;
+  void shutdown() override;
+
+  // What the autopilot does with a thing of this kind in this state, scanning aside.
+  static action action_for(const autopilot_eyes::seen& s);
+  static int instrument_for(action a);
+
+ private:
+  struct task {
+    autopilot_eyes::seen* target = nullptr;
+    action what = action::none;
+    float started = 0.0f;
+    float off_target_since = -1.0f;
+    float fired_at = -1.0f;
+    float released_at = -1.0f;
+    int attempts = 0;
+    engine::vec3 pull_direction{0.0f};
+    engine::vec3 start_position{0.0f};
+  };
+
+  void on_scene_loaded(const std::string& name);
+  void end_step_timing(const char* why);
+  void new_step();
+  void play_frame();
+  bool choose_task();
+  void run_task();
+  void finish_task(bool done);
+  void travel();
+  // Brings the instrument into the hand; true once it is out and ready.
+  bool ready_instrument(int id);
+  bool instrument_out(int id) const;
+  void move_towards(const engine::vec3& goal, float deadband);
+  engine::vec3 standoff_goal(const autopilot_eyes::seen& s, float standoff) const;
+  bool allowed_ring() const;
+  void skip(thing* t);
+  bool skipped(thing* t) const;
+
+  autopilot_eyes m_eyes;
+  autopilot_hands m_hands;
+  autopilot_route m_route;
+  task m_task;
+  std::set<thing_type> m_scanned;          // kinds scanned, for the whole run
+  std::set<thing*> m_done;                 // this step
+  std::map<thing*, float> m_skipped;       // given up on until then
+  engine::quat m_frame{1, 0, 0, 0};        // the view at the start of the step
+  bool m_in_step = false;
+  bool m_frame_set = false;
+  bool m_was_playing = false;
+  bool m_reset_pending = true;
+  int m_held = 0;                          // the instrument the autopilot asked for last
+  float m_switch_asked_at = -10.0f;
+  float m_tap_at = -10.0f;
+  float m_s = 0.0f;                        // how far along the route the view is
+  float m_progress_check_s = 0.0f;
+  float m_progress_check_time = 0.0f;
+  float m_look_around = 0.0f;
+  engine::vec3 m_eye{0.0f}, m_forward{0, 0, 1};
+  engine::quat m_view{1, 0, 0, 0};
+  // Step timing.
+  std::string m_step_name;
+  std::uint64_t m_step_frame = 0;
+  double m_step_time = 0.0;
+  bool m_step_open = false;
+  std::uint64_t m_frames = 0;
+};
+
+}  // namespace pellimor

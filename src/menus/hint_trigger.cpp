@@ -1,0 +1,20 @@
+#include "menus/hint_trigger.hpp"
+
+#include "frame/help_lib.hpp"
+#include "menus/hint_manager.hpp"
+#include "platform/scene/registry.hpp"
+#include "platform/scene/scene_object.hpp"
+
+namespace pellimor {
+
+void hint_trigger::on_trigger_enter(engine::collider&) {
+  // Hidden first: the manager ignores hints while the trigger is still there.
+  game_object().set_active(false);
+  if (auto* m = help_lib::get_hint_manager()) m->show_ui(0);
+}
+
+namespace {
+const engine::registration<hint_trigger> k_reg("hint_trigger");
+}
+
+}  // namespace pellimor

@@ -1,0 +1,27 @@
+#include "story/level_exit_trigger.hpp"
+
+#include "frame/help_lib.hpp"
+#include "menus/fade_to_black_graphic.hpp"
+#include "platform/scene/registry.hpp"
+#include "platform/scene/scene_object.hpp"
+
+namespace pellimor {
+
+void level_exit_trigger::awake() { m_used = false; }
+
+void level_exit_trigger::on_trigger_enter(engine::collider&) {
+  // Out of the camera's reach from now on; a contact reported twice still starts one fade.
+  game_object().set_layer(help_lib::c_physics_layer_ignore_raycast);
+  if (m_used) return;
+  m_used = true;
+  if (auto* fade = help_lib::get_fade_to_black()) {
+    fade->m_fade_time = c_fade_time;
+    fade->game_object().set_active(true);
+  }
+}
+
+namespace {
+const engine::registration<level_exit_trigger> k_reg("level_exit_trigger");
+}
+
+}  // namespace pellimor

@@ -1,0 +1,25 @@
+#include "story/level_transition_trigger.hpp"
+
+#include "frame/help_lib.hpp"
+#include "frame/level_controller.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/scene/registry.hpp"
+#include "platform/scene/scene_object.hpp"
+
+namespace pellimor {
+
+void level_transition_trigger::awake() {
+  // The tutorial-trigger layer is reached by the endoscope alone.
+  game_object().set_layer(help_lib::c_physics_layer_tutorial_trigger);
+  if (auto* c = game_object().get_component<engine::collider>()) c->set_is_trigger(true);
+}
+
+void level_transition_trigger::on_trigger_enter(engine::collider&) {
+  if (auto* lc = help_lib::get_level_controller()) lc->fade_out_to_next_level();
+}
+
+namespace {
+const engine::registration<level_transition_trigger> k_reg("level_transition_trigger");
+}
+
+}  // namespace pellimor

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "levels/level_description.hpp"
+#include "levels/level_expansion.hpp"
+#include "levels/level_path.hpp"
+#include "platform/io/resources.hpp"
+#include "platform/scene/data_error.hpp"
+
+namespace {
+
+using nlohmann::json;
+using engine::vec3;
+using pellimor::level_description;
+using pellimor::level_expansion;
+
+vec3 v3(const json& j) { return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()}; }
+engine::quat q4(const json& j) { return {j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>()}; }
+
+// A straight smooth tube of radius 2 along +z, 20 units long.
+json straight(json extra = json::object()) {
+  json d = {{"path", {{0, 0, 0}, {0, 0, 20}}},
+            {"radius", 2.0},
+            {"wall", {{"segments", 32}, {"noise", 0.0}, {"rings_per_unit", 2}}}};
+  for (auto it = extra.begin(); it != extra.end(); ++it) d[it.key()] = it.value();
+  return d;
+}
+
+json expand(const json& d) { return level_expansion::expand(level_description::parse(d, "test.json"), "test.json"); }
+
+const json* find(const json& scene, const std::string& name) {
+  for (auto& o : scene["objects"])
+    if (o["name"] == name) return &o;
+  return nullptr;
+}
+
+TEST(level_expansion, things_stand_on_the_wall_with_their_up_along_its_normal) {
+  struct row {
+    float angle;
+    vec3 wall_dir;  // from the axis towards the wall
+  };
+  const row rows[] = {{0, {0, -1, 0}}, {90, {1, 0, 0}}, {180, {0, 1, 0}}, {270, {-1, 0, 0}}};
+  for (const auto& r : rows) {
+    auto scene = expand(straight({{"things", {{{"kind", "polyp"}, {"at", 10}, {"angle", r.angle}}}}}));
+    const json* p = find(scene, "polyp_0");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ((*p)["template"], "gameobjects/things/polyp");
+    const vec3 pos = v3((*p)["position"]);
+    EXPECT_NEAR(pos.z, 10.0f, 1e-3f) << r.angle;
+    const float out = glm::dot(vec3(pos.x, pos.y, 0), r.wall_dir);
+    EXPECT_GT(out, 2.0f * std::cos(3.14159f / 32) - 1e-3f) << r.angle;  // on the 32-gon
+    EXPECT_LE(out, 2.0f + 1e-3f) << r.angle;
+    const vec3 up = q4((*p)["rotation"]) * vec3(0, 1, 0);
+    EXPECT_GT(glm::dot(up, -r.wall_dir), 0.99f) << r.angle;
+  }
+}
+
+TEST(level_expansion, loose_things_start_a_little_off_the_wall_and_turn_and_tilt_as_told) {
+  auto scene = expand(straight({{"things",
+                                 {{{"kind", "coin"}, {"at", 5}, {"scale", 2}},
+                                  {{"kind", "coin"}, {"at", 6}, {"lift", 0}},
+                                  {{"kind", "safety_pin"}, {"at", 7}, {"turn", 90}, {"tilt", 30}}}}}));
+  EXPECT_NEAR(v3((*find(scene, "coin_0"))["position"]).y, -2.0f + 0.2f, 0.01f) << "lifted 0.1 x its scale";
+  EXPECT_NEAR(v3((*find(scene, "coin_1"))["position"]).y, -2.0f, 0.01f);
+  const auto q = q4((*find(scene, "safety_pin_0"))["rotation"]);
+  // Turned a quarter about the normal: its forward now points across the tube.
+  const vec3 fwd = q * vec3(0, 0, 1);
+  EXPECT_NEAR(std::fabs(fwd.x), std::cos(30.0f * 3.14159f / 180), 0.02f);
+  EXPECT_NEAR((q * vec3(0, 1, 0)).y, std::cos(30.0f * 3.14159f / 180), 0.02f);
+}
+
+TEST(level_expansion, waypoints_run_the_whole_path_looking_along_it) {
+  const json d = straight({{"path", {{0, 0, 0}, {0, 0, 10}, {6, 0, 16}}}, {"waypoint_spacing", 2.0}});
+  auto scene = expand(d);
+  const json* wps = find(scene, "waypoints");
+  ASSERT_NE(wps, nullptr);
+  EXPECT_EQ((*wps)["components"][0]["type"], "rotation_waypoint_manager");
+  pellimor::level_path path(level_description::parse(d, "t").path);
+  const auto& kids = (*wps)["children"];
+  ASSERT_EQ(kids.size(), static_cast<std::size_t>(std::floor(path.length() / 2.0f)) + 1);
+  for (std::size_t i = 0; i < kids.size(); ++i) {
+    const float s = std::min(path.length(), 2.0f * static_cast<float>(i));
+    EXPECT_LT(glm::length(v3(kids[i]["position"]) - path.point_at(s)), 1e-3f);
+    EXPECT_GT(glm::dot(q4(kids[i]["rotation"]) * vec3(0, 0, 1), path.tangent_at(s)), 0.999f);
+  }
+  const json* entry = find(scene, "camera_start");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_LT(glm::length(v3((*entry)["position"]) - path.point_at(1.0f)), 1e-3f);
+}
+
+TEST(level_expansion, chambers_widen_the_wall_and_ease_back) {
+  auto d = level_description::parse(straight({{"chambers", {{{"at", 10}, {"length", 4}, {"width", 1.8}, {"ramp", 2}}}},
+                                              {"widths", {{0, 1.0}, {20, 0.5}}}}),
+                                     "t");
+  EXPECT_NEAR(level_expansion::radius_factor(d, 10), 1.8f * 0.75f, 1e-4f);
+  EXPECT_NEAR(level_expansion::radius_factor(d, 12), 1.8f * 0.7f, 1e-4f) << "the plateau spans the length";
+  EXPECT_NEAR(level_expansion::radius_factor(d, 15), 0.625f, 1e-4f) << "past the ramp only the widths count";
+  const float mid = level_expansion::radius_factor(d, 13) / 0.675f;
+  EXPECT_GT(mid, 1.0f);
+  EXPECT_LT(mid, 1.8f);
+}
+
+TEST(level_expansion, triggers_span_the_tube_on_the_trigger_layer_and_bring_their_panels) {
+  auto scene = expand(straight({{"triggers",
+                                 {{{"type", "tutorial"}, {"lesson", "look"}, {"at", 2}},
+                                  {{"type", "hints"}, {"at", 3}},
+                                  {{"type", "transition"}, {"at", 14}, {"length", 4}},
+                                  {{"type", "end"}, {"at", 19}}}}}));
+  const json* t = find(scene, "tutorial_look_0");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ((*t)["layer"], 10);
+  const auto& box = (*t)["components"].back();
+  EXPECT_EQ(box["type"], "box_collider");
+  EXPECT_TRUE(box["m_is_trigger"].get<bool>());
+  EXPECT_GT(box["m_size"][0].get<float>(), 4.0f);
+  for (const char* n : {"tutorials", "tutorial_move_kb_ui", "tutorial_move_gp_ui", "hints", "hint_trigger", "hint_scan",
+                        "hint_cut", "hint_laser", "hint_flush", "level_end_0"})
+    EXPECT_NE(find(scene, n), nullptr) << n;
+  const json* borders = find(scene, "transition_borders_trigger_0");
+  ASSERT_NE(borders, nullptr);
+  EXPECT_NEAR(v3((*borders)["position"]).z, 16.0f, 1e-3f) << "the volume covers from 14 to 18";
+  EXPECT_EQ(find(scene, "hint_1_2"), nullptr);
+}
+
+TEST(level_expansion, bad_descriptions_name_what_is_wrong) {
+  struct row {
+    json change;
+    const char* must_name;
+  };
+  const row rows[] = {
+      {{{"path", {{0, 0, 0}}}}, "path"},
+      {{{"path", {{0, 0, 0}, {0, 0, 0}}}}, "path"},
+      {{{"thingz", json::array()}}, "thingz"},
+      {{{"things", {{{"kind", "unicorn"}, {"at", 3}}}}}, "things[0]"},
+      {{{"things", {{{"kind", "polyp"}, {"at", 30}}}}}, "things[0]"},
+      {{{"things", {{{"kind", "polyp"}}}}}, "things[0].at"},
+      {{{"triggers", {{{"type", "tutorial"}, {"lesson", "jump"}, {"at", 2}}}}}, "triggers[0].lesson"},
+      {{{"triggers", {{{"type", "teleport"}, {"at", 2}}}}}, "triggers[0].type"},
+      {{{"triggers", {{{"type", "hints"}, {"at", 2}}, {{"type", "hint_sequence"}, {"at", 3}}}}}, "triggers"},
+      {{{"chambers", {{{"at", 5}, {"width", -1}}}}}, "chambers[0]"},
+      {{{"start", 40}}, "start"},
+  };
+  for (const auto& r : rows) {
+    try {
+      expand(straight(r.change));
+      ADD_FAILURE() << "accepted " << r.change.dump();
+    } catch (const engine::data_error& e) {
+      EXPECT_NE(std::string(e.what()).find(r.must_name), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("test.json"), std::string::npos) << e.what();
+    }
+  }
+}
+
+// ---- The three scenes of level 1 ----
+
+json level_scene(const std::string& name) {
+  auto doc = json::parse(*engine::resources::load_text("scenes/" + name));
+  EXPECT_EQ(doc["generator"], "level");
+  return level_expansion::generate(doc, "scenes/" + name + ".json");
+}
+
+std::multiset<std::string> kinds(const json& scene) {
+  std::multiset<std::string> out;
+  for (auto& o : scene["objects"])
+    if (o.contains("template") && o["template"].get<std::string>().rfind("gameobjects/things/", 0) == 0)
+      out.insert(o["template"].get<std::string>().substr(19));
+  return out;
+}
+
+bool has_component(const json& scene, const std::string& type) {
+  for (auto& o : scene["objects"])
+    for (auto& c : o.value("components", json::array()))
+      if (c["type"] == type) return true;
+  return false;
+}
+
+TEST(level_1, each_step_is_its_own_colon_with_music_waypoints_and_the_patients_things) {
+  std::set<std::string> paths;
+  for (const char* n : {"level_1_1_scene", "level_1_2_scene", "level_1_3_scene"}) {
+    auto scene = level_scene(n);
+    const json* colon = find(scene, "colon");
+    ASSERT_NE(colon, nullptr) << n;
+    paths.insert((*colon)["components"][0]["m_mesh"]["points"].dump());
+    const auto& wps = (*find(scene, "waypoints"))["children"];
+    const float length = 2.5f * static_cast<float>(wps.size() - 1);
+    EXPECT_GE(length, 40.0f) << n;
+    EXPECT_LE(length, 120.0f) << n;
+    EXPECT_EQ((*find(scene, "level_music"))["components"][0]["m_clip"], "sounds/music_level_1") << n;
+    EXPECT_TRUE(has_component(scene, "music_trigger")) << n;
+    EXPECT_TRUE(has_component(scene, "sound_trigger")) << n;
+    EXPECT_TRUE(has_component(scene, "starting_blood")) << n;
+    EXPECT_TRUE(has_component(scene, "transition_ui_trigger")) << n;
+    for (const auto& k : kinds(scene))
+      EXPECT_TRUE((std::set<std::string>{"polyp", "chewing_gum", "boiled_sweet", "dentures", "coin", "safety_pin",
+                                         "thumb_tack", "ring"})
+                      .count(k))
+          << n << ": " << k << " does not live in the old lady";
+  }
+  EXPECT_EQ(paths.size(), 3u) << "no two steps share a layout";
+}
+
+TEST(level_1, the_first_step_teaches_the_second_hints_and_the_third_ends_with_the_ring) {
+  auto first = level_scene("level_1_1_scene");
+  for (const char* n : {"tutorial_move_0", "tutorial_look_0", "tutorial_switch_0", "tutorial_use_0", "hint_trigger",
+                        "hint_scan", "hint_cut", "hint_laser", "hint_flush"})
+    EXPECT_NE(find(first, n), nullptr) << n;
+  EXPECT_TRUE(has_component(first, "level_transition_trigger"));
+  EXPECT_GE(kinds(first).count("polyp"), 1u);
+
+  auto second = level_scene("level_1_2_scene");
+  EXPECT_NE(find(second, "hint_1_2_trigger"), nullptr);
+  EXPECT_NE(find(second, "hint_1_2"), nullptr);
+  EXPECT_FALSE(has_component(second, "hint_manager")) << "its hint panel is not the manager's";
+  EXPECT_TRUE(has_component(second, "level_transition_trigger"));
+
+  auto third = level_scene("level_1_3_scene");
+  EXPECT_EQ(kinds(third).count("ring"), 1u);
+  EXPECT_FALSE(has_component(third, "level_transition_trigger")) << "flushing the ring ends it";
+  EXPECT_FALSE(has_component(third, "level_exit_trigger"));
+}
+
+}  // namespace
