@@ -317,7 +317,7 @@ json level_expansion::tube_spec(const level_description& d, const level_path& pa
     profile.push_back({s / L, radius_factor(d, s)});
   }
   const json& w = d.wall;
-  json spec = {{"generator", "tube"},
+  json tube = {{"generator", "tube"},
                {"points", points},
                {"radius", d.radius},
                {"radius_profile", profile},
@@ -328,7 +328,7 @@ json level_expansion::tube_spec(const level_description& d, const level_path& pa
                {"uv_scale", w.value("uv_scale", json::array({2, 0.35}))},
                {"caps", true},
                {"color_noise", w.value("color_noise", 0.1)}};
-  if (w.contains("folds")) spec["folds"] = w["folds"];
+  if (w.contains("folds")) tube["folds"] = w["folds"];
   json colors = json::array();
   if (w.contains("colors")) {
     if (!w["colors"].is_array()) throw engine::data_error("level description: wall.colors: expected [[at, r, g, b], ...]");
@@ -339,8 +339,8 @@ json level_expansion::tube_spec(const level_description& d, const level_path& pa
   } else {
     colors = json::array({{0, 0.84, 0.42, 0.4, 0}, {0.5, 0.9, 0.46, 0.44, 0}, {1, 0.8, 0.36, 0.36, 0}});
   }
-  spec["colors"] = colors;
-  return spec;
+  tube["colors"] = colors;
+  return tube;
 }
 
 json level_expansion::expand(const level_description& d, const std::string& file) { return builder(d, file).build(); }
