@@ -231,6 +231,14 @@ void autopilot::play_frame() {
       finish_task(false);
     }
   }
+  // A flush that did not take: the thing lies still where it was.
+  for (auto it = m_done.begin(); it != m_done.end();) {
+    auto* s = m_eyes.find(it->first);
+    if (s && s->active && s->speed < 0.15f && now - it->second > 5.0f && autopilot_eyes::is_loose(*s))
+      it = m_done.erase(it);
+    else
+      ++it;
+  }
   if (!m_task.target) choose_task();
   if (m_task.target)
     run_task();
@@ -253,6 +261,8 @@ bool autopilot::allowed_ring() const {
   if (m_s < m_route.length() - 9.0f) return false;
   for (auto* s : const_cast<autopilot_eyes&>(m_eyes).things()) {
     if (s->kind == thing_type::ring || m_done.count(s->t) || skipped(s->t)) continue;
+    // What is left far behind stays there.
+    if (glm::length(s->position - m_eye) > 12.0f) continue;
     if (!m_scanned.count(s->kind) || action_for(*s) != action::none) {
       if (m_frames % 300 == 0) trace("ring waits for " + s->t->game_object().name());
       return false;
@@ -270,8 +280,8 @@ bool autopilot::choose_task() {
     action a = m_scanned.count(s->kind) ? action_for(*s) : action::scan;
     if (a == action::none) continue;
     if (s->kind == thing_type::ring && a != action::scan && !allowed_ring()) continue;
-    // Something drifting away is being flushed already.
-    if (a == action::flush && s->speed > 0.6f) continue;
+    // Something still moving is settling, or being flushed already.
+    if (a == action::flush && s->speed > 0.3f) continue;
     const float d = glm::length(s->position - m_eye);
     if (d > 10.0f) continue;
     float score = d + (instrument_for(a) == m_held ? 0.0f : 1.5f);
@@ -297,7 +307,7 @@ bool autopilot::choose_task() {
 void autopilot::finish_task(bool done) {
   if (m_task.target)
     trace(std::string("  ") + (done ? "done " : "end ") + name_of(m_task.what) + " " + m_task.target->t->game_object().name());
-  if (done && m_task.target) m_done.insert(m_task.target->t);
+  if (done && m_task.target) m_done[m_task.target->t] = engine::time::now();
   m_hands.set_fire(false);
   m_task = {};
 }
@@ -413,7 +423,7 @@ void autopilot::run_task() {
           (firing ? " firing" : "") + " want " + std::to_string(autopilot_hands::yaw_pitch(to, m_frame).x) + "," +
           std::to_string(autopilot_hands::yaw_pitch(to, m_frame).y) + " have " +
           std::to_string(autopilot_hands::yaw_pitch(m_forward, m_frame).x) + "," +
-          std::to_string(autopilot_hands::yaw_pitch(m_forward, m_frame).y) + " gain " + m_hands.debug());
+          std::to_string(autopilot_hands::yaw_pitch(m_forward, m_frame).y) + " gain " + m_hands.describe());
   }
 
   switch (a) {
@@ -446,8 +456,10 @@ void autopilot::run_task() {
       }
       break;
     case action::flush:
-      if (firing && (s.speed > 0.6f || glm::length(s.position - m_task.start_position) > 0.35f)) {
-        m_done.insert(s.t);
+      // The water has taken it when it keeps drifting off.
+      m_task.moving_frames = firing && s.speed > 0.8f ? m_task.moving_frames + 1 : 0;
+      if (m_task.moving_frames >= 5) {
+        m_done[s.t] = now;
         finish_task(false);
         return;
       }
@@ -470,7 +482,6 @@ void autopilot::travel() {
   const float L = m_route.length();
   if (m_s > L - 1.5f) {
     // The end of the way: look round for anything left.
-    m_look_around += 1.0f;
     if (m_frames % 300 == 0) {
       std::string left;
       for (auto* t : m_eyes.things())

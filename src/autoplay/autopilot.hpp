@@ -49,6 +49,7 @@ class autopilot : public engine::subsystem {
     float fired_at = -1.0f;
     float released_at = -1.0f;
     int attempts = 0;
+    int moving_frames = 0;
     engine::vec3 pull_direction{0.0f};
     engine::vec3 start_position{0.0f};
   };
@@ -75,7 +76,7 @@ class autopilot : public engine::subsystem {
   autopilot_route m_route;
   task m_task;
   std::set<thing_type> m_scanned;          // kinds scanned, for the whole run
-  std::set<thing*> m_done;                 // this step
+  std::map<thing*, float> m_done;          // this step, and when
   std::map<thing*, float> m_skipped;       // given up on until then
   engine::quat m_frame{1, 0, 0, 0};        // the view at the start of the step
   bool m_in_step = false;
@@ -88,7 +89,6 @@ class autopilot : public engine::subsystem {
   float m_s = 0.0f;                        // how far along the route the view is
   float m_progress_check_s = 0.0f;
   float m_progress_check_time = 0.0f;
-  float m_look_around = 0.0f;
   engine::vec3 m_eye{0.0f}, m_forward{0, 0, 1};
   engine::quat m_view{1, 0, 0, 0};
   // Step timing.

@@ -20,6 +20,8 @@ float learn(float gain, float turned, float sent) {
   if (std::fabs(sent) < 30.0f || std::fabs(turned) < 0.5f) return gain;
   const float g = turned / sent;
   if (std::fabs(g) < 0.004f || std::fabs(g) > 0.2f) return gain;
+  // An inverted axis shows at once; a rate settles over a few moves.
+  if ((g < 0.0f) != (gain < 0.0f)) return g;
   return gain * 0.8f + g * 0.2f;
 }
 }  // namespace
@@ -56,7 +58,9 @@ void autopilot_hands::observe(const engine::quat& view, const engine::quat& fram
   const vec2 now = yaw_pitch(view * vec3(0, 0, 1), frame);
   if (m_have_last && followed) {
     m_gain.x = learn(m_gain.x, wrap180(now.x - m_last_view.x), m_sent.x);
-    if (std::fabs(now.y) < 70.0f) m_gain.y = learn(m_gain.y, now.y - m_last_view.y, m_sent.y);
+    // Pinned at the pitch limit the view says nothing of the rate.
+    if (std::fabs(now.y) < 75.0f && std::fabs(m_last_view.y) < 75.0f)
+      m_gain.y = learn(m_gain.y, now.y - m_last_view.y, m_sent.y);
   }
   m_last_view = now;
   m_have_last = true;

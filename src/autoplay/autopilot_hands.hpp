@@ -36,7 +36,8 @@ class autopilot_hands {
   // Feeds this frame's input; mouse movement only when `looking`.
   void apply(bool looking);
 
-  std::string debug() const {
+  // The learnt look rates and the last movement, for the trace.
+  std::string describe() const {
     return std::to_string(m_gain.x) + "," + std::to_string(m_gain.y) + " sent " + std::to_string(m_sent.x) + "," + std::to_string(m_sent.y);
   }
   // Yaw and pitch of a direction in a frame, degrees.

@@ -133,7 +133,7 @@ level_description level_description::parse(const json& j, const std::string& fil
   if (r.has("music")) {
     reader m(r.raw("music"), file, "music");
     m.only({"clip", "volume", "at", "fade"});
-    music_spec ms;
+    music_track ms;
     ms.clip = m.required_text("clip");
     ms.volume = m.number("volume", ms.volume);
     ms.at = m.number("at", ms.at);
@@ -142,7 +142,7 @@ level_description level_description::parse(const json& j, const std::string& fil
   }
   r.each("sounds", [&](const reader& s) {
     s.only({"at", "clip", "volume", "range"});
-    sound_spec ss;
+    sound_cue ss;
     ss.at = s.required_number("at");
     ss.clip = s.required_text("clip");
     ss.volume = s.number("volume", ss.volume);
@@ -151,7 +151,7 @@ level_description level_description::parse(const json& j, const std::string& fil
   });
   r.each("lights", [&](const reader& l) {
     l.only({"at", "angle", "offset", "color", "intensity", "range"});
-    light_spec ls;
+    point_light ls;
     ls.at = l.required_number("at");
     ls.angle = l.number("angle", ls.angle);
     ls.offset = l.number("offset", ls.offset);
@@ -162,7 +162,7 @@ level_description level_description::parse(const json& j, const std::string& fil
   });
   r.each("blood", [&](const reader& b) {
     b.only({"at", "angle", "radius"});
-    blood_spec bs;
+    old_blood bs;
     bs.at = b.required_number("at");
     bs.angle = b.number("angle", bs.angle);
     bs.radius = b.number("radius", bs.radius);
@@ -170,7 +170,7 @@ level_description level_description::parse(const json& j, const std::string& fil
   });
   r.each("things", [&](const reader& t) {
     t.only({"kind", "at", "angle", "scale", "turn", "tilt", "lift", "template"});
-    thing_spec ts;
+    placed_thing ts;
     ts.kind = t.required_text("kind");
     ts.template_path = t.text("template", "gameobjects/things/" + ts.kind);
     ts.at = t.required_number("at");
@@ -184,7 +184,7 @@ level_description level_description::parse(const json& j, const std::string& fil
   });
   r.each("triggers", [&](const reader& t) {
     t.only({"type", "lesson", "at", "length"});
-    trigger_spec ts;
+    trigger_entry ts;
     ts.type = t.required_text("type");
     if (!one_of(ts.type, {"tutorial", "hints", "hint_sequence", "transition", "end", "fade_out"}))
       t.fail("type", "one of tutorial, hints, hint_sequence, transition, end, fade_out");

@@ -48,34 +48,34 @@ class level_description {
   struct chamber {
     float at = 0, length = 4, width = 1.6f, ramp = 2.5f;
   };
-  struct atmosphere_spec {
+  struct atmosphere_values {
     engine::vec3 ambient{0.16f, 0.07f, 0.07f};
     engine::vec3 fog_color{0.03f, 0.005f, 0.01f};
     float fog_start = 1.5f, fog_end = 11.0f;
   };
-  struct music_spec {
+  struct music_track {
     std::string clip;
     float volume = 0.5f, at = 1.5f, fade = 4.0f;
   };
-  struct sound_spec {
+  struct sound_cue {
     float at = 0;
     std::string clip;
     float volume = 0.7f, range = 12.0f;
   };
-  struct light_spec {
+  struct point_light {
     float at = 0, angle = 180, offset = 0.5f;
     engine::vec3 color{1.0f, 0.55f, 0.5f};
     float intensity = 1.0f, range = 6.0f;
   };
-  struct blood_spec {
+  struct old_blood {
     float at = 0, angle = 0, radius = 0.8f;
   };
-  struct thing_spec {
+  struct placed_thing {
     std::string kind, template_path;
     float at = 0, angle = 0, scale = 1, turn = 0, tilt = 0;
     std::optional<float> lift;
   };
-  struct trigger_spec {
+  struct trigger_entry {
     std::string type, lesson;
     float at = 0;
     std::optional<float> length;
@@ -87,15 +87,15 @@ class level_description {
   std::vector<std::pair<float, float>> widths;
   std::vector<chamber> chambers;
   nlohmann::json wall = nlohmann::json::object();
-  atmosphere_spec atmosphere;
+  atmosphere_values atmosphere;
   float start = 1.0f;
   float waypoint_spacing = 2.5f;
-  std::optional<music_spec> music;
-  std::vector<sound_spec> sounds;
-  std::vector<light_spec> lights;
-  std::vector<blood_spec> blood;
-  std::vector<thing_spec> things;
-  std::vector<trigger_spec> triggers;
+  std::optional<music_track> music;
+  std::vector<sound_cue> sounds;
+  std::vector<point_light> lights;
+  std::vector<old_blood> blood;
+  std::vector<placed_thing> things;
+  std::vector<trigger_entry> triggers;
   nlohmann::json objects = nlohmann::json::array();
 
   // Reads a description; a fault is a data error naming the file and the member.

@@ -37,7 +37,7 @@ float smooth01(float x) {
 class builder {
  public:
   builder(const level_description& d, const std::string& file)
-      : m_d(d), m_file(file), m_path(d.path), m_tube(level_expansion::tube_spec(d, m_path)),
+      : m_d(d), m_file(file), m_path(d.path), m_tube(level_expansion::colon_tube(d, m_path)),
         m_wall(m_tube, file + ": colon") {}
 
   json build() {
@@ -306,7 +306,7 @@ float level_expansion::radius_factor(const level_description& d, float at) {
   return f;
 }
 
-json level_expansion::tube_spec(const level_description& d, const level_path& path) {
+json level_expansion::colon_tube(const level_description& d, const level_path& path) {
   const float L = path.length();
   json points = json::array();
   for (const auto& p : d.path) points.push_back(to_json(p));

@@ -26,7 +26,7 @@ class level_expansion {
   // The registered scene generator: reads the named description (or the inline one).
   static nlohmann::json generate(const nlohmann::json& doc, const std::string& file);
   // The colon's tube mesh description.
-  static nlohmann::json tube_spec(const level_description& d, const level_path& path);
+  static nlohmann::json colon_tube(const level_description& d, const level_path& path);
   // The wall radius multiplier at a distance along the path (widths and chambers).
   static float radius_factor(const level_description& d, float at);
 };

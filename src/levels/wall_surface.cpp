@@ -9,8 +9,8 @@ namespace pellimor {
 
 using engine::vec3;
 
-wall_surface::wall_surface(const nlohmann::json& tube_spec, const std::string& where)
-    : m_mesh(engine::mesh_generator::build(tube_spec, where)) {}
+wall_surface::wall_surface(const nlohmann::json& colon_tube, const std::string& where)
+    : m_mesh(engine::mesh_generator::build(colon_tube, where)) {}
 
 wall_surface::~wall_surface() = default;
 

@@ -25,7 +25,7 @@ class wall_surface {
   };
 
   // Builds the mesh of a tube description; a bad one is a data error naming `where`.
-  wall_surface(const nlohmann::json& tube_spec, const std::string& where);
+  wall_surface(const nlohmann::json& colon_tube, const std::string& where);
   ~wall_surface();
   wall_surface(const wall_surface&) = delete;
   wall_surface& operator=(const wall_surface&) = delete;

@@ -1,0 +1,86 @@
+// Level 1 played end to end by the real game under the autopilot: headless, without drawing,
+// at a fixed frame time and seed, from the progress record at its first gameplay step to the
+// loading screen after its last. The three steps play in turn, the record moves on to the
+// outro, and enough of the old lady's ailments are cleared for the good outcome.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int c_frame_budget = 40000;  // about 22 minutes of play at 30 frames a second
+
+struct step_timing {
+  std::string scene;
+  long frames;
+  double seconds;
+};
+
+class autoplay_level_1 : public ::testing::Test {
+ protected:
+  fs::path dir;
+  void SetUp() override {
+    dir = fs::temp_directory_path() / "pellimor_autoplay_level_1";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // Position 2: the first gameplay step of level 1.
+    std::ofstream(dir / "pdata.colon") << R"({"seq": 2, "prog0": [0, 0], "prog1": [0, 0], "prog2": [0, 0],
+      "prog3": [0, 0], "prog4": [0, 0], "wh": [1, 1, 1, 1, 1], "sa": []})";
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string log() const {
+    std::ifstream in(dir / "log.txt");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+TEST_F(autoplay_level_1, the_autopilot_plays_the_three_steps_and_clears_enough_for_a_good_outcome) {
+  const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy ") +
+                          PELLIMOR_BINARY + " --no-render --scene level_base_scene --autoplay" +
+                          " --fixed-frame-time 0.033 --seed 7 --no-ads --quit-on-scene loading_screen_scene" +
+                          " --frames " + std::to_string(c_frame_budget) + " --data-dir " + dir.string() + " > " +
+                          (dir / "log.txt").string() + " 2>&1";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log();
+  const std::string out = log();
+  ASSERT_NE(out.find("scene: loading_screen_scene"), std::string::npos) << "did not get through within the budget\n" << out;
+
+  // "autoplay: step level_1_1_scene: 4615 frames, 152.3 s"
+  std::vector<step_timing> steps;
+  const std::regex line(R"(autoplay: step (\S+): (\d+) frames, ([0-9.]+) s)");
+  for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it)
+    steps.push_back({(*it)[1].str(), std::stol((*it)[2].str()), std::stod((*it)[3].str())});
+  ASSERT_EQ(steps.size(), 3u) << out;
+  const char* expected[] = {"level_1_1_scene", "level_1_2_scene", "level_1_3_scene"};
+  long total = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(steps[i].scene, expected[i]);
+    total += steps[i].frames;
+    RecordProperty(expected[i] + std::string("_frames"), std::to_string(steps[i].frames));
+    RecordProperty(expected[i] + std::string("_seconds"), std::to_string(steps[i].seconds));
+    std::printf("%s: %ld frames, %.1f s\n", steps[i].scene.c_str(), steps[i].frames, steps[i].seconds);
+  }
+  EXPECT_LE(total, c_frame_budget);
+
+  std::ifstream in(dir / "pdata.colon");
+  const auto progress = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_FALSE(progress.is_discarded());
+  EXPECT_EQ(progress["seq"], 5) << "the outro of level 1 comes next";
+  const int cleared = progress["prog0"][0].get<int>(), total_ailments = progress["prog0"][1].get<int>();
+  ASSERT_GT(total_ailments, 0);
+  const double share = 100.0 * cleared / total_ailments;
+  RecordProperty("level_1_cleared", std::to_string(cleared) + " of " + std::to_string(total_ailments));
+  std::printf("level 1: %d of %d ailments cleared (%.1f %%)\n", cleared, total_ailments, share);
+  EXPECT_GT(share, 71.0) << "a good outcome needs more than 71 %";
+}
+
+}  // namespace
