@@ -1,30 +1,13 @@
 #include "frame/p_file.hpp"
 
-#include <cstdint>
-#include <limits>
-
 #include <nlohmann/json.hpp>
+
+#include "platform/io/json_int.hpp"
 
 namespace pellimor {
 namespace {
 
 using nlohmann::ordered_json;
-
-bool as_int(const ordered_json& j, int& out) {
-  if (j.is_number_unsigned()) {
-    auto v = j.get<std::uint64_t>();
-    if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
-    out = static_cast<int>(v);
-    return true;
-  }
-  if (j.is_number_integer()) {
-    auto v = j.get<std::int64_t>();
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
-    out = static_cast<int>(v);
-    return true;
-  }
-  return false;
-}
 
 bool as_int_list(const ordered_json& j, std::vector<int>& out) {
   if (!j.is_array()) return false;
@@ -32,7 +15,7 @@ bool as_int_list(const ordered_json& j, std::vector<int>& out) {
   values.reserve(j.size());
   for (const auto& e : j) {
     int v = 0;
-    if (!as_int(e, v)) return false;
+    if (!engine::io::json_int(e, v)) return false;
     values.push_back(v);
   }
   out = std::move(values);
@@ -68,7 +51,7 @@ std::optional<p_file> p_file::from_json_text(std::string_view text) {
   p_file f;
   if (auto it = doc.find("seq"); it != doc.end()) {
     int v = 0;
-    if (as_int(*it, v)) f.seq = v;
+    if (engine::io::json_int(*it, v)) f.seq = v;
   }
   read_fixed(doc, "prog0", f.prog0);
   read_fixed(doc, "prog1", f.prog1);

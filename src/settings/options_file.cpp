@@ -1,10 +1,10 @@
 #include "settings/options_file.hpp"
 
-#include <cstdint>
-#include <limits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/io/json_int.hpp"
 
 namespace pellimor {
 namespace {
@@ -26,22 +26,6 @@ constexpr member k_members[] = {
     {"language", &options_file::language},
 };
 
-bool as_int(const ordered_json& j, int& out) {
-  if (j.is_number_unsigned()) {
-    auto v = j.get<std::uint64_t>();
-    if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
-    out = static_cast<int>(v);
-    return true;
-  }
-  if (j.is_number_integer()) {
-    auto v = j.get<std::int64_t>();
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
-    out = static_cast<int>(v);
-    return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::string options_file::to_json_text() const {
@@ -57,7 +41,7 @@ std::optional<options_file> options_file::from_json_text(std::string_view text) 
   for (const auto& [name, field] : k_members) {
     auto it = doc.find(name);
     if (it == doc.end()) continue;
-    if (!as_int(*it, f.*field)) return std::nullopt;
+    if (!engine::io::json_int(*it, f.*field)) return std::nullopt;
   }
   return f;
 }
