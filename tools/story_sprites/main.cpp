@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "painter.hpp"
+#include "sprite_paint/canvas.hpp"
 
-using namespace story_sprites;
+using namespace sprite_paint;
 
 namespace {
 
@@ -33,12 +33,12 @@ float hash(int i) {
 }
 
 // Hand-painted wobble on the strokes.
-distance_fn wobble(distance_fn d) {
+shape wobble(shape d) {
   return [d](float x, float y) { return d(x, y) + 1.8f * std::sin(x * 0.11f + y * 0.05f) * std::cos(y * 0.09f - x * 0.03f); };
 }
 
 struct glyphs {
-  std::vector<distance_fn> strokes;
+  std::vector<shape> strokes;
   std::vector<std::pair<float, float>> drip_points;  // where blood runs down from
 };
 
@@ -98,8 +98,8 @@ glyphs title(float& emblem_x) {
   return g;
 }
 
-distance_fn drips(const std::vector<std::pair<float, float>>& points, int seed) {
-  std::vector<distance_fn> parts;
+shape drips(const std::vector<std::pair<float, float>>& points, int seed) {
+  std::vector<shape> parts;
   int i = seed;
   for (auto [x, y] : points) {
     const int count = 1 + static_cast<int>(hash(++i) * 2.0f);
@@ -114,7 +114,7 @@ distance_fn drips(const std::vector<std::pair<float, float>>& points, int seed) 
   return unite(parts);
 }
 
-shade_fn blood() {
+shade blood() {
   return [](float x, float y) {
     const float t = std::clamp((y - c_top) / (c_bottom + 80.0f - c_top), 0.0f, 1.0f);
     const float speck = 0.06f * std::sin(x * 0.7f) * std::sin(y * 0.9f + x * 0.2f);
@@ -122,7 +122,7 @@ shade_fn blood() {
   };
 }
 
-void emblem(painter& p, float cx, float cy) {
+void emblem(canvas& p, float cx, float cy) {
   // A ring of bowel wall around the tip, with its folds.
   p.fill(circle(cx, cy, 80.0f), colour{0.05f, 0.0f, 0.0f, 1.0f});
   p.fill(ring(cx, cy, 62.0f, 17.0f), [=](float x, float y) {
@@ -157,15 +157,15 @@ void emblem(painter& p, float cx, float cy) {
   p.fill(drips({{cx - 30.0f, cy + 74.0f}, {cx + 8.0f, cy + 78.0f}, {cx + 40.0f, cy + 66.0f}}, 91), blood());
 }
 
-painter logo() {
-  painter p(c_width, c_height);
+canvas logo() {
+  canvas p(c_width, c_height);
   float emblem_x = 0.0f;
   const glyphs g = title(emblem_x);
-  const distance_fn letters = wobble(unite(g.strokes));
-  const distance_fn running = drips(g.drip_points, 17);
-  const distance_fn all = unite({letters, running});
+  const shape letters = wobble(unite(g.strokes));
+  const shape running = drips(g.drip_points, 17);
+  const shape all = unite({letters, running});
   // A dark clot around everything, then the blood, then a wet sheen along the tops.
-  p.fill(inflate(all, 5.0f), colour{0.09f, 0.0f, 0.0f, 1.0f});
+  p.fill(grow(all, 5.0f), colour{0.09f, 0.0f, 0.0f, 1.0f});
   p.fill(all, blood());
   p.fill(subtract(letters, [letters](float x, float y) { return letters(x, y - 7.0f); }),
          colour{1.0f, 0.55f, 0.5f, 0.45f});

@@ -2,13 +2,14 @@
 
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <vector>
 
 namespace tutorial_sprites {
 
+using namespace sprite_paint;
+
 namespace {
-using stroke = std::vector<std::array<float, 2>>;
+using stroke = std::vector<point>;
 
 // Strokes in a unit box with y up.
 std::vector<stroke> strokes_of(char c) {
@@ -55,7 +56,7 @@ shape glyph(char c, float x, float y, float w, float h, float half_width) {
   std::vector<shape> parts;
   for (auto& s : strokes_of(c)) {
     stroke placed;
-    for (auto& p : s) placed.push_back({x + p[0] * w, y + (1.0f - p[1]) * h});
+    for (auto& p : s) placed.push_back({x + p.x * w, y + (1.0f - p.y) * h});
     parts.push_back(polyline(placed, half_width));
   }
   if (parts.empty()) return [](float, float) { return 1e9f; };

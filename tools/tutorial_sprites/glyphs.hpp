@@ -1,9 +1,11 @@
 #pragma once
 // Stroked capitals and digits for the key caps and button labels: W A S D Q E B X L R T and
 // 1 to 5, drawn in a box.
-#include "canvas.hpp"
+#include "sprite_paint/shapes.hpp"
 
 namespace tutorial_sprites {
+
+using sprite_paint::shape;
 
 // The glyph fills the box (x, y top left, w wide, h high) with strokes of the given half width.
 // An unknown character is a blank.

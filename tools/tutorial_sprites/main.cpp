@@ -3,14 +3,14 @@
 // Keyboard and mouse ("kb_") and gamepad ("gp_") pictures for the four lessons: move, look,
 // switch instrument, use instrument. Bone-white devices on a dark well, the part to use in red,
 // big shapes and thick strokes so that they read at thumbnail size on a phone.
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include "canvas.hpp"
 #include "glyphs.hpp"
+#include "sprite_paint/view.hpp"
 
+using namespace sprite_paint;
 using namespace tutorial_sprites;
 
 namespace {
@@ -25,19 +25,16 @@ const colour ink{0.12f, 0.03f, 0.03f, 1.0f};
 const colour blood{0.86f, 0.1f, 0.07f, 1.0f};
 const colour glow{1.0f, 0.88f, 0.67f, 1.0f};
 
-shape intersect(shape a, shape b) {
-  return [=](float x, float y) { return std::max(a(x, y), b(x, y)); };
-}
-
 canvas backdrop() {
   canvas c(c_size, c_size);
-  c.fill(rounded_box(0.02f, 0.02f, 0.98f, 0.98f, 0.12f), rim);
-  c.fill(rounded_box(0.05f, 0.05f, 0.95f, 0.95f, 0.1f), well);
+  view v = view::picture_heights(c);
+  v.fill(rounded_box(0.02f, 0.02f, 0.98f, 0.98f, 0.12f), rim);
+  v.fill(rounded_box(0.05f, 0.05f, 0.95f, 0.95f, 0.1f), well);
   return c;
 }
 
 // A key cap with a label; `lit` keys are the ones to press.
-void key(canvas& c, float x0, float y0, float x1, float y1, const char* text, bool lit) {
+void key(view& c, float x0, float y0, float x1, float y1, const char* text, bool lit) {
   c.fill(rounded_box(x0, y0 + 0.02f, x1, y1 + 0.02f, 0.035f), ink);
   c.fill(rounded_box(x0, y0, x1, y1, 0.035f), lit ? bone : ash);
   const float h = (y1 - y0) * 0.5f;
@@ -46,12 +43,12 @@ void key(canvas& c, float x0, float y0, float x1, float y1, const char* text, bo
 
 shape mouse_body(float x0, float y0, float x1, float y1) { return rounded_box(x0, y0, x1, y1, (x1 - x0) * 0.45f); }
 
-void mouse(canvas& c, float x0, float y0, float x1, float y1, bool left_lit, bool wheel_lit) {
+void mouse(view& c, float x0, float y0, float x1, float y1, bool left_lit, bool wheel_lit) {
   const shape body = mouse_body(x0, y0, x1, y1);
-  c.fill(inflate(body, 0.012f), ink);
+  c.fill(grow(body, 0.012f), ink);
   c.fill(body, bone);
   const float mx = (x0 + x1) * 0.5f, split = y0 + (y1 - y0) * 0.42f;
-  if (left_lit) c.fill(intersect(inflate(body, -0.012f), rounded_box(x0 - 1, y0 - 1, mx - 0.008f, split, 0.0f)), blood);
+  if (left_lit) c.fill(intersect(grow(body, -0.012f), rounded_box(x0 - 1, y0 - 1, mx - 0.008f, split, 0.0f)), blood);
   c.fill(segment(mx, y0, mx, split, 0.008f), ink);
   c.fill(segment(x0 + 0.01f, split, x1 - 0.01f, split, 0.008f), ink);
   const float ww = (x1 - x0) * 0.12f;
@@ -59,12 +56,12 @@ void mouse(canvas& c, float x0, float y0, float x1, float y1, bool left_lit, boo
 }
 
 // Four arrows pointing away from a centre.
-void spread_arrows(canvas& c, float cx, float cy, float from, float to, colour col) {
+void spread_arrows(view& c, float cx, float cy, float from, float to, colour col) {
   const float w = 0.022f, head = 0.05f;
   const shape arrows = unite({arrow(cx - from, cy, cx - to, cy, w, head), arrow(cx + from, cy, cx + to, cy, w, head),
                               arrow(cx, cy - from, cx, cy - to, w, head), arrow(cx, cy + from, cx, cy + to, w, head)});
   // Outlined, since they lie on the pale body.
-  c.fill(inflate(arrows, 0.012f), ink);
+  c.fill(grow(arrows, 0.012f), ink);
   c.fill(arrows, col);
 }
 
@@ -77,7 +74,7 @@ struct pad_layout {
 enum pad_part { pad_left_stick = 1, pad_right_stick = 2, pad_shoulders = 4, pad_face_xb = 8, pad_right_trigger = 16 };
 
 // `quiet` leaves the face buttons and the d-pad out, to make room round the right stick.
-void gamepad(canvas& c, int lit, bool quiet = false) {
+void gamepad(view& c, int lit, bool quiet = false) {
   const pad_layout p;
   // Triggers, then shoulders, behind the body.
   c.fill(rounded_box(0.17f, 0.16f, 0.33f, 0.3f, 0.04f), (lit & pad_right_trigger) ? ash : ash);
@@ -85,7 +82,7 @@ void gamepad(canvas& c, int lit, bool quiet = false) {
   c.fill(rounded_box(0.13f, 0.27f, 0.37f, 0.36f, 0.04f), (lit & pad_shoulders) ? blood : ash);
   c.fill(rounded_box(0.63f, 0.27f, 0.87f, 0.36f, 0.04f), (lit & pad_shoulders) ? blood : ash);
   const shape body = unite({rounded_box(0.1f, 0.33f, 0.9f, 0.7f, 0.14f), circle(0.24f, 0.7f, 0.14f), circle(0.76f, 0.7f, 0.14f)});
-  c.fill(inflate(body, 0.012f), ink);
+  c.fill(grow(body, 0.012f), ink);
   c.fill(body, bone);
   // Sticks.
   auto stick = [&](float x, float y, bool on) {
@@ -119,7 +116,8 @@ bool save(const canvas& c, const std::filesystem::path& folder, const std::strin
 }
 
 canvas kb_move() {
-  canvas c = backdrop();
+  canvas picture = backdrop();
+  view c = view::picture_heights(picture);
   const float k = 0.24f, g = 0.04f, x = 0.5f - 1.5f * k - g, y0 = 0.22f, y1 = y0 + k + g;
   const char* top[] = {"Q", "W", "E"};
   const char* bottom[] = {"A", "S", "D"};
@@ -132,21 +130,23 @@ canvas kb_move() {
   c.fill(arrow(x + 0.03f, y0 - 0.12f, x + 0.03f, y0 - 0.02f, 0.016f, 0.04f), glow);
   c.fill(arrow(x + 3 * k + 2 * g - 0.03f, y0 - 0.02f, x + 3 * k + 2 * g - 0.03f, y0 - 0.12f, 0.016f, 0.04f), glow);
   c.fill(unite({arrow(0.36f, 0.88f, 0.14f, 0.88f, 0.018f, 0.045f), arrow(0.64f, 0.88f, 0.86f, 0.88f, 0.018f, 0.045f)}), glow);
-  return c;
+  return picture;
 }
 
 canvas kb_look() {
-  canvas c = backdrop();
+  canvas picture = backdrop();
+  view c = view::picture_heights(picture);
   mouse(c, 0.38f, 0.3f, 0.62f, 0.72f, false, false);
   const float w = 0.024f, h = 0.055f;
   c.fill(unite({arrow(0.33f, 0.51f, 0.1f, 0.51f, w, h), arrow(0.67f, 0.51f, 0.9f, 0.51f, w, h),
                 arrow(0.5f, 0.26f, 0.5f, 0.08f, w, h), arrow(0.5f, 0.76f, 0.5f, 0.93f, w, h)}),
          glow);
-  return c;
+  return picture;
 }
 
 canvas kb_switch() {
-  canvas c = backdrop();
+  canvas picture = backdrop();
+  view c = view::picture_heights(picture);
   const float k = 0.145f, g = 0.022f, x = 0.5f - 2.5f * k - 2 * g;
   const char* digits[] = {"1", "2", "3", "4", "5"};
   for (int i = 0; i < 5; ++i) {
@@ -155,49 +155,54 @@ canvas kb_switch() {
   }
   mouse(c, 0.39f, 0.38f, 0.61f, 0.9f, false, true);
   c.fill(unite({arrow(0.75f, 0.66f, 0.75f, 0.44f, 0.02f, 0.05f), arrow(0.25f, 0.6f, 0.25f, 0.82f, 0.02f, 0.05f)}), glow);
-  return c;
+  return picture;
 }
 
 canvas kb_use() {
-  canvas c = backdrop();
+  canvas picture = backdrop();
+  view c = view::picture_heights(picture);
   mouse(c, 0.31f, 0.2f, 0.69f, 0.9f, true, false);
   // "Hold": waves round the lit button.
-  c.fill(intersect(ring(0.37f, 0.33f, 0.2f, 0.025f), rounded_box(-1, -1, 0.3f, 0.28f, 0.0f)), glow);
-  c.fill(intersect(ring(0.37f, 0.33f, 0.28f, 0.025f), rounded_box(-1, -1, 0.26f, 0.24f, 0.0f)), glow);
-  return c;
+  c.fill(intersect(ring(0.37f, 0.33f, 0.2f, 0.0125f), rounded_box(-1, -1, 0.3f, 0.28f, 0.0f)), glow);
+  c.fill(intersect(ring(0.37f, 0.33f, 0.28f, 0.0125f), rounded_box(-1, -1, 0.26f, 0.24f, 0.0f)), glow);
+  return picture;
 }
 
 canvas gp_move() {
-  canvas c = backdrop();
+  canvas picture = backdrop();
+  view c = view::picture_heights(picture);
   gamepad(c, pad_left_stick | pad_shoulders);
   spread_arrows(c, 0.34f, 0.52f, 0.09f, 0.17f, glow);
   c.fill(label("LB", 0.25f, 0.1f, 0.07f, 0.01f), glow);
   c.fill(label("RB", 0.75f, 0.1f, 0.07f, 0.01f), glow);
-  return c;
+  return picture;
 }
 
 canvas gp_look() {
-  canvas c = backdrop();
+  canvas picture = backdrop();
+  view c = view::picture_heights(picture);
   gamepad(c, pad_right_stick, true);
   spread_arrows(c, 0.6f, 0.66f, 0.095f, 0.19f, glow);
-  return c;
+  return picture;
 }
 
 canvas gp_switch() {
-  canvas c = backdrop();
+  canvas picture = backdrop();
+  view c = view::picture_heights(picture);
   gamepad(c, pad_face_xb);
   // West for the previous instrument, east for the next.
   c.fill(unite({arrow(0.36f, 0.1f, 0.12f, 0.1f, 0.02f, 0.05f), arrow(0.64f, 0.1f, 0.88f, 0.1f, 0.02f, 0.05f)}), glow);
   c.fill(unite({label("X", 0.43f, 0.1f, 0.075f, 0.011f), label("B", 0.57f, 0.1f, 0.075f, 0.011f)}), glow);
-  return c;
+  return picture;
 }
 
 canvas gp_use() {
-  canvas c = backdrop();
+  canvas picture = backdrop();
+  view c = view::picture_heights(picture);
   gamepad(c, pad_right_trigger);
   c.fill(label("RT", 0.5f, 0.2f, 0.08f, 0.012f), glow);
   c.fill(arrow(0.75f, 0.06f, 0.75f, 0.15f, 0.018f, 0.04f), glow);
-  return c;
+  return picture;
 }
 
 }  // namespace
