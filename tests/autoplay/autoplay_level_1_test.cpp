@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -28,7 +29,7 @@ class autoplay_level_1 : public ::testing::Test {
  protected:
   fs::path dir;
   void SetUp() override {
-    dir = fs::temp_directory_path() / "pellimor_autoplay_level_1";
+    dir = fs::temp_directory_path() / ("pellimor_autoplay_level_1_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     // Position 2: the first gameplay step of level 1.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,7 +19,8 @@ struct run_result {
 };
 
 run_result run(const std::string& args) {
-  const fs::path dir = fs::temp_directory_path() / "pellimor_mobile_run";
+  // Each test runs in its own process, alongside the others.
+  const fs::path dir = fs::temp_directory_path() / ("pellimor_mobile_run_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy ") +
