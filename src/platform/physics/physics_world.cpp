@@ -843,6 +843,23 @@ struct found_hit {
   int triangle = -1;
 };
 
+// What a ray or sweep reports, resolved to the collider it met (a compound's child, a mesh and
+// its triangle), with the normal in world space.
+template <class local_result>
+found_hit hit_of(const physics_world& world, const btCollisionObject* object, const local_result& r, bool normal_in_world) {
+  int part = -1, index = -1;
+  if (r.m_localShapeInfo) {
+    part = r.m_localShapeInfo->m_shapePart;
+    index = r.m_localShapeInfo->m_triangleIndex;
+  }
+  found_hit h;
+  h.rec = world.resolve(object, part, index);
+  h.fraction = r.m_hitFraction;
+  h.normal = normal_in_world ? r.m_hitNormalLocal : object->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+  h.triangle = part >= 0 ? index : -1;
+  return h;
+}
+
 struct closest_ray : btCollisionWorld::RayResultCallback {
   const physics_world& world;
   query_filter filter;
@@ -852,20 +869,11 @@ struct closest_ray : btCollisionWorld::RayResultCallback {
     return filter.object_ok(static_cast<const btCollisionObject*>(p->m_clientObject));
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
-    int part = -1, index = -1;
-    if (r.m_localShapeInfo) {
-      part = r.m_localShapeInfo->m_shapePart;
-      index = r.m_localShapeInfo->m_triangleIndex;
-    }
-    collider_rec* c = world.resolve(r.m_collisionObject, part, index);
-    if (!filter.collider_ok(c) || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+    const found_hit h = hit_of(world, r.m_collisionObject, r, normal_in_world);
+    if (!filter.collider_ok(h.rec) || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
     m_collisionObject = r.m_collisionObject;
-    best.rec = c;
-    best.fraction = r.m_hitFraction;
-    best.normal = normal_in_world ? r.m_hitNormalLocal
-                                  : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    best.triangle = part >= 0 ? index : -1;
+    best = h;
     return r.m_hitFraction;
   }
 };
@@ -879,20 +887,9 @@ struct every_ray : btCollisionWorld::RayResultCallback {
     return filter.object_ok(static_cast<const btCollisionObject*>(p->m_clientObject));
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
-    int part = -1, index = -1;
-    if (r.m_localShapeInfo) {
-      part = r.m_localShapeInfo->m_shapePart;
-      index = r.m_localShapeInfo->m_triangleIndex;
-    }
-    collider_rec* c = world.resolve(r.m_collisionObject, part, index);
-    if (!filter.collider_ok(c)) return m_closestHitFraction;
+    const found_hit h = hit_of(world, r.m_collisionObject, r, normal_in_world);
+    if (!filter.collider_ok(h.rec)) return m_closestHitFraction;
     m_collisionObject = r.m_collisionObject;
-    found_hit h;
-    h.rec = c;
-    h.fraction = r.m_hitFraction;
-    h.normal = normal_in_world ? r.m_hitNormalLocal
-                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    h.triangle = part >= 0 ? index : -1;
     hits.push_back(h);
     return m_closestHitFraction;
   }
@@ -908,19 +905,10 @@ struct closest_sweep : btCollisionWorld::ConvexResultCallback {
     return filter.object_ok(static_cast<const btCollisionObject*>(p->m_clientObject));
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normal_in_world) override {
-    int part = -1, index = -1;
-    if (r.m_localShapeInfo) {
-      part = r.m_localShapeInfo->m_shapePart;
-      index = r.m_localShapeInfo->m_triangleIndex;
-    }
-    collider_rec* c = world.resolve(r.m_hitCollisionObject, part, index);
-    if (!filter.collider_ok(c) || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+    const found_hit h = hit_of(world, r.m_hitCollisionObject, r, normal_in_world);
+    if (!filter.collider_ok(h.rec) || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
-    best.rec = c;
-    best.fraction = r.m_hitFraction;
-    best.normal = normal_in_world ? r.m_hitNormalLocal
-                                  : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    best.triangle = part >= 0 ? index : -1;
+    best = h;
     point = r.m_hitPointLocal;
     return r.m_hitFraction;
   }
