@@ -5,8 +5,10 @@
 #include "things/cuttable.hpp"
 #include "things/door.hpp"
 #include "things/door_trigger.hpp"
+#include "things/ear_anim_controller.hpp"
 #include "things/egg_larvae.hpp"
 #include "things/egg_sack.hpp"
+#include "things/eye_rotation_controller.hpp"
 #include "things/finger.hpp"
 #include "things/fish.hpp"
 #include "things/fish_trigger.hpp"
@@ -50,6 +52,8 @@ const engine::registration<egg_sack> k_egg_sack("egg_sack", [](auto& f) {
 });
 const engine::registration<door> k_door("door");
 const engine::registration<door_trigger> k_door_trigger("door_trigger");
+const engine::registration<ear_anim_controller> k_ear_anim_controller("ear_anim_controller");
+const engine::registration<eye_rotation_controller> k_eye_rotation_controller("eye_rotation_controller");
 
 }  // namespace
 }  // namespace pellimor
