@@ -1,6 +1,7 @@
 // The things' components, by the names scene and template files use.
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/io/resources.hpp"
 #include "platform/scene/registry.hpp"
 #include "things/cuttable.hpp"
 #include "things/door.hpp"
@@ -9,6 +10,7 @@
 #include "things/egg_larvae.hpp"
 #include "things/egg_sack.hpp"
 #include "things/eye_rotation_controller.hpp"
+#include "things/fang_instancer.hpp"
 #include "things/finger.hpp"
 #include "things/fish.hpp"
 #include "things/fish_trigger.hpp"
@@ -21,9 +23,19 @@
 #include "things/tick.hpp"
 #include "things/tubby_gib.hpp"
 #include "things/worm.hpp"
+#include "things/worm_instancer.hpp"
 
 namespace pellimor {
 namespace {
+
+// An object template by resource path ("gameobjects/things/worm"); null leaves it empty.
+void read_template(const engine::json& j, const engine::object_template*& v, const engine::load_context& c) {
+  v = nullptr;
+  if (j.is_null()) return;
+  if (!j.is_string()) c.fail("expected a template path");
+  v = engine::resources::load_template(j.get<std::string>());
+  if (!v) c.fail("no template \"" + j.get<std::string>() + "\"");
+}
 
 const engine::registration<grabbable> k_grabbable("grabbable");
 const engine::registration<cuttable> k_cuttable("cuttable");
@@ -54,6 +66,16 @@ const engine::registration<door> k_door("door");
 const engine::registration<door_trigger> k_door_trigger("door_trigger");
 const engine::registration<ear_anim_controller> k_ear_anim_controller("ear_anim_controller");
 const engine::registration<eye_rotation_controller> k_eye_rotation_controller("eye_rotation_controller");
+const engine::registration<fang_instancer> k_fang_instancer("fang_instancer", [](auto& f) {
+  f.custom("m_fang_pf", [](fang_instancer& i, const engine::json& j, const engine::load_context& c) {
+    read_template(j, i.m_fang_pf, c);
+  });
+});
+const engine::registration<worm_instancer> k_worm_instancer("worm_instancer", [](auto& f) {
+  f.custom("m_prefab", [](worm_instancer& i, const engine::json& j, const engine::load_context& c) {
+    read_template(j, i.m_prefab, c);
+  });
+});
 
 }  // namespace
 }  // namespace pellimor
