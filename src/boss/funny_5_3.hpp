@@ -1,0 +1,109 @@
+#pragma once
+// The monster's fight in the last scene of the last level. It stands chewing and has to be cut
+// or burned down target by target: its left eye, its right eye, its face, each 3.4 seconds of
+// continuous damage (destroying one refills the others that remain). Each destroyed target makes
+// it spew worms and cream and back off to its next stand, where it waits, crying; hurt it and
+// it howls, leave it alone for half a second and it roars at the player. A last 3.4 seconds
+// kill it: it dissolves, worms pour from five places and the music fades.
+#include <array>
+#include <vector>
+
+#include "boss/funny_base.hpp"
+
+namespace engine {
+class audio_source;
+class particle_system;
+}  // namespace engine
+
+namespace pellimor {
+
+class audio_controller;
+class worm_instancer;
+
+class funny_5_3 : public funny_base {
+ public:
+  static constexpr float c_hp_max = 3.4f;
+  static constexpr float c_eye_reach = 1.05f;     // damage this close to a living eye hurts it
+  static constexpr float c_roar_after = 0.5f;     // seconds without pain before it roars
+  static constexpr float c_retreat_speed = 3.0f;
+  static constexpr float c_death_speed = 0.5f;
+  static constexpr float c_dissolve_time = 8.0f;
+  static constexpr int c_mouth_worms = 13;
+  static constexpr int c_death_worms = 4;
+  // Behaviour states.
+  static constexpr int c_first_stand = 0;
+  static constexpr int c_first_retreat = 1;
+  static constexpr int c_second_stand = 2;
+  static constexpr int c_second_retreat = 3;
+  static constexpr int c_third_stand = 4;
+  static constexpr int c_third_retreat = 5;
+  static constexpr int c_last_stand = 6;
+  static constexpr int c_dying = 7;
+  static constexpr int c_dead = 8;
+  // Moods.
+  static constexpr int c_calm = 0;
+  static constexpr int c_roaring = 1;
+  static constexpr int c_in_pain = 2;
+
+  std::vector<engine::vec3> m_retreat_list_0;
+  std::vector<engine::vec3> m_retreat_list_1;
+  std::vector<engine::vec3> m_retreat_list_2;
+  std::vector<engine::vec3> m_retreat_list_3;
+  worm_instancer* m_worm_instancer = nullptr;
+  engine::particle_system* m_cream_spray_particle = nullptr;
+  engine::audio_source* m_cream_spray_audio = nullptr;
+  engine::transform* m_left_eye_tr = nullptr;
+  engine::transform* m_right_eye_tr = nullptr;
+  engine::particle_system* m_left_eye_blood_particle = nullptr;
+  engine::audio_source* m_left_eye_blood_audio = nullptr;
+  engine::particle_system* m_right_eye_blood_particle = nullptr;
+  engine::audio_source* m_right_eye_blood_audio = nullptr;
+  engine::particle_system* m_dissolve_blood_particle = nullptr;
+  float m_left_eye_hp = c_hp_max;
+  float m_right_eye_hp = c_hp_max;
+  float m_final_hp = c_hp_max;
+  int m_anim_state = c_calm;
+  float m_no_pain_time = 0.0f;
+  engine::vec3 m_left_eye_start_pos{0.0f};
+  engine::vec3 m_right_eye_start_pos{0.0f};
+  engine::scene_object* m_left_eye_death_explosion = nullptr;
+  engine::scene_object* m_right_eye_death_explosion = nullptr;
+  engine::scene_object* m_face_death_explosion = nullptr;
+  engine::scene_object* m_final_death_explosion = nullptr;
+  float m_death_time = 0.0f;
+  std::array<worm_instancer*, 5> m_death_worms{};
+  audio_controller* m_chewing_sound = nullptr;
+  audio_controller* m_roar2_sound = nullptr;
+  audio_controller* m_pain_sound = nullptr;
+  audio_controller* m_first_retreat_sound = nullptr;
+  audio_controller* m_cry_sound = nullptr;
+  audio_controller* m_death_sound = nullptr;
+  engine::scene_object* m_end_gib = nullptr;  // set in the scene
+
+  void start() override;
+  void fixed_update() override;
+  void late_update() override;
+
+  using thing::on_damaged;
+  void on_damaged(const engine::vec3& point) override;
+  // One frame of damage at point; true when it destroyed a target.
+  bool degrade_hp(const engine::vec3& point);
+
+  void to_chewing_anim(float fade_speed);
+  void to_pain_anim(float fade_speed);
+  void to_retreat_anim(float fade_speed);
+  void to_roar2_anim(float fade_speed = 0.3f);
+  void to_waiting_anim(float fade_speed = 0.3f);
+  void to_death_anim(float fade_speed = 0.3f);
+
+ private:
+  void pain_step();
+  void arrive_at_stand(int next_state);
+  void stop_cream_spray();
+  void play_cream_spray();
+  // Moves a prepared burst to point, shows it and throws 60 to 89 particles.
+  static void burst(engine::scene_object* explosion, const engine::vec3& point);
+  void refill_except(const float* destroyed);
+};
+
+}  // namespace pellimor
