@@ -1,21 +1,59 @@
-// Each scene of level 1 builds in a running world from its description: every component and
-// template it names exists, the things settle onto the wall and stay in the tube.
+// Every gameplay step of the level sequence builds inside the real level frame from its
+// description: every component and template it names exists, the things settle onto the wall
+// and stay in the tube, and the step has the panels the instruments report on (the scan
+// progress panel under the crosshair). Steps whose scene is not written yet are skipped.
 #include <gtest/gtest.h>
 
 #include "frame/help_lib.hpp"
+#include "frame/level_controller.hpp"
+#include "instruments/crosshair_ui.hpp"
+#include "instruments/scan_progress_ui.hpp"
 #include "platform/app/headless_world.hpp"
+#include "platform/app/launch_options.hpp"
+#include "platform/io/resources.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/world.hpp"
 #include "things/thing.hpp"
 #include "view/rotation_waypoint_manager.hpp"
 
 namespace {
 
-class level_scene_load : public ::testing::TestWithParam<const char*> {};
+using pellimor::help_lib;
+using pellimor::level_controller;
 
-TEST_P(level_scene_load, builds_and_its_things_stay_in_the_colon) {
+std::vector<std::string> gameplay_steps() {
+  std::vector<std::string> out;
+  for (const auto& entry : help_lib::s_level_sequence)
+    if (entry.size() == 3 && entry[0] == "level_base_scene") out.push_back(entry[1]);
+  return out;
+}
+
+class level_scene_load : public ::testing::TestWithParam<std::string> {
+ protected:
+  void TearDown() override {
+    auto launch = engine::current_launch();
+    launch.extra.erase("--gameplay-scene");
+    engine::set_current_launch(launch);
+  }
+};
+
+TEST_P(level_scene_load, builds_in_the_level_frame_with_its_panels_and_its_things_stay_in_the_colon) {
+  if (!engine::resources::load_text("scenes/" + GetParam())) GTEST_SKIP() << GetParam() << " is not written yet";
   engine::headless_world w{{.frame_time = 0.02}};
-  w.load_scene(GetParam());
-  auto* wps = pellimor::help_lib::get_rotation_waypoints();
+  auto launch = engine::current_launch();
+  launch.extra["--gameplay-scene"] = GetParam();
+  engine::set_current_launch(launch);
+  engine::scene_manager::load_scene_now("level_base_scene");
+  for (int i = 0; i < 30 && engine::scene_manager::scene_count() < 3; ++i) w.step();
+  ASSERT_EQ(engine::scene_manager::scene_count(), 3) << "the step and the scan result joined the frame";
+
+  // What the scanner shows while it works: the panel exists, hidden until a scan is under way.
+  auto* panel = help_lib::get_scan_progress_ui();
+  ASSERT_NE(panel, nullptr) << GetParam() << " has no scan progress panel";
+  EXPECT_FALSE(panel->game_object().active_self());
+  ASSERT_NE(help_lib::get_crosshair_ui(), nullptr);
+
+  auto* wps = help_lib::get_rotation_waypoints();
   ASSERT_NE(wps, nullptr);
   EXPECT_GT(wps->size(), 15u);
   ASSERT_NE(engine::world::instance().find("/camera_start"), nullptr);
@@ -33,7 +71,7 @@ TEST_P(level_scene_load, builds_and_its_things_stay_in_the_colon) {
   EXPECT_GT(things, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(level_1, level_scene_load,
-                         ::testing::Values("level_1_1_scene", "level_1_2_scene", "level_1_3_scene"));
+INSTANTIATE_TEST_SUITE_P(sequence, level_scene_load, ::testing::ValuesIn(gameplay_steps()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
