@@ -162,4 +162,25 @@ TEST_F(synthesised_clips, the_explosion_is_bass_heavy_and_the_sizzle_is_bright) 
               10.0 * signal_measure::band_power(sizzle.samples(), sizzle.rate(), 150.0));
 }
 
+TEST_F(synthesised_clips, the_level_ambiences_sit_where_their_names_put_them) {
+    // Metal squeals high, water and flopping fish thump low, bubbles blip in the middle.
+    struct band_check {
+        const char* name;
+        double louder, quieter, factor;
+    };
+    const band_check checks[] = {
+        {"metal_scrape", 1900.0, 300.0, 100.0},
+        {"junk_rattle", 1900.0, 700.0, 10.0},
+        {"water_slosh", 170.0, 3000.0, 100.0},
+        {"bubble_stream", 950.0, 4000.0, 1000.0},
+        {"fish_flop", 100.0, 4000.0, 1000.0},
+    };
+    for (const auto& c : checks) {
+        const auto& w = clip(c.name);
+        EXPECT_GT(signal_measure::band_power(w.samples(), w.rate(), c.louder),
+                  c.factor * signal_measure::band_power(w.samples(), w.rate(), c.quieter))
+            << c.name << " at " << c.louder << " and " << c.quieter << " Hz";
+    }
+}
+
 }  // namespace
