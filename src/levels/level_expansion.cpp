@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "frame/help_lib.hpp"
 #include "levels/level_description.hpp"
 #include "levels/level_path.hpp"
 #include "levels/wall_surface.hpp"
+#include "platform/app/launch_options.hpp"
 #include "platform/io/resources.hpp"
 #include "platform/scene/data_error.hpp"
 #include "platform/scene/scene_loader.hpp"
@@ -25,6 +27,12 @@ constexpr float c_loose_lift = 0.1f;           // loose things drop from this fa
 constexpr const char* c_hint_template = "gameobjects/hints/hint_panel_level_1_1";
 constexpr const char* c_hint_sequence_template = "gameobjects/hints/hint_panel_level_1_2";
 constexpr const char* c_tutorial_template = "gameobjects/hints/tutorial_panel";
+
+// For looking at a place in a step (screenshots, trying a stretch out): the endoscope enters
+// there instead of at the description's start.
+constexpr const char* k_start_option_name = "--level-start";
+const engine::option_registration k_start_option(k_start_option_name, true,
+                                                 "the endoscope enters the gameplay step this many units along its path");
 
 json to_json(const vec3& v) { return json::array({v.x, v.y, v.z}); }
 json to_json(const quat& q) { return json::array({q.x, q.y, q.z, q.w}); }
@@ -112,13 +120,25 @@ class builder {
             {"m_elastic_curve", json::array({{0, 1, 0, -6}, {0.22, -0.32}, {0.45, 0.14}, {0.68, -0.05}, {1, 0, 0, 0}})}}}}});
   }
 
+  float entry() const {
+    const auto& launch = engine::current_launch();
+    if (!launch.has(k_start_option_name)) return m_d.start;
+    const std::string v = launch.value(k_start_option_name);
+    char* end = nullptr;
+    const float s = std::strtof(v.c_str(), &end);
+    if (end == v.c_str() || *end) fail(k_start_option_name, "expected a distance in units, not \"" + v + "\"");
+    return engine::math::clamp(s, 0.0f, m_path.length());
+  }
+
   void add_entry_and_waypoints() {
+    const float start = entry();
     m_objects.push_back({{"name", "camera_start"},
-                         {"position", to_json(m_path.point_at(m_d.start))},
-                         {"rotation", to_json(m_path.rotation_at(m_d.start))}});
+                         {"position", to_json(m_path.point_at(start))},
+                         {"rotation", to_json(m_path.rotation_at(start))}});
     json children = json::array();
     const float L = m_path.length();
-    const int n = std::max(2, static_cast<int>(std::floor(L / m_d.waypoint_spacing)) + 1);
+    // The last one at the very end, however the spacing falls.
+    const int n = std::max(2, static_cast<int>(std::ceil(L / m_d.waypoint_spacing - 1e-3f)) + 1);
     for (int i = 0; i < n; ++i) {
       const float s = std::min(L, static_cast<float>(i) * m_d.waypoint_spacing);
       children.push_back({{"name", "wp_" + std::to_string(i)},

@@ -79,12 +79,14 @@ TEST(level_expansion, waypoints_run_the_whole_path_looking_along_it) {
   EXPECT_EQ((*wps)["components"][0]["type"], "rotation_waypoint_manager");
   pellimor::level_path path(level_description::parse(d, "t").path);
   const auto& kids = (*wps)["children"];
-  ASSERT_EQ(kids.size(), static_cast<std::size_t>(std::floor(path.length() / 2.0f)) + 1);
+  ASSERT_EQ(kids.size(), static_cast<std::size_t>(std::ceil(path.length() / 2.0f)) + 1);
   for (std::size_t i = 0; i < kids.size(); ++i) {
     const float s = std::min(path.length(), 2.0f * static_cast<float>(i));
     EXPECT_LT(glm::length(v3(kids[i]["position"]) - path.point_at(s)), 1e-3f);
     EXPECT_GT(glm::dot(q4(kids[i]["rotation"]) * vec3(0, 0, 1), path.tangent_at(s)), 0.999f);
   }
+  // The last one at the very end of the path, where the way out is.
+  EXPECT_LT(glm::length(v3(kids.back()["position"]) - path.point_at(path.length())), 1e-3f);
   const json* entry = find(scene, "camera_start");
   ASSERT_NE(entry, nullptr);
   EXPECT_LT(glm::length(v3((*entry)["position"]) - path.point_at(1.0f)), 1e-3f);
@@ -153,7 +155,7 @@ TEST(level_expansion, bad_descriptions_name_what_is_wrong) {
   }
 }
 
-// ---- The three scenes of level 1 ----
+// ---- The patients' scenes ----
 
 json level_scene(const std::string& name) {
   auto doc = json::parse(*engine::resources::load_text("scenes/" + name));
@@ -176,30 +178,50 @@ bool has_component(const json& scene, const std::string& type) {
   return false;
 }
 
-TEST(level_1, each_step_is_its_own_colon_with_music_waypoints_and_the_patients_things) {
+// What each patient's three steps share: the level's music, the patient's own wall, and only
+// what lives in that patient.
+struct patient {
+  int level;
+  const char* music;
+  const char* wall;
+  std::set<std::string> kinds;
+};
+
+class patient_steps : public ::testing::TestWithParam<patient> {};
+
+TEST_P(patient_steps, each_step_is_its_own_colon_with_the_patients_music_wall_and_things) {
+  const patient& p = GetParam();
   std::set<std::string> paths;
-  for (const char* n : {"level_1_1_scene", "level_1_2_scene", "level_1_3_scene"}) {
+  for (int step = 1; step <= 3; ++step) {
+    const std::string n = "level_" + std::to_string(p.level) + "_" + std::to_string(step) + "_scene";
     auto scene = level_scene(n);
     const json* colon = find(scene, "colon");
     ASSERT_NE(colon, nullptr) << n;
     paths.insert((*colon)["components"][0]["m_mesh"]["points"].dump());
+    EXPECT_EQ((*colon)["components"][0]["m_material"], p.wall) << n;
     const auto& wps = (*find(scene, "waypoints"))["children"];
     const float length = 2.5f * static_cast<float>(wps.size() - 1);
     EXPECT_GE(length, 40.0f) << n;
-    EXPECT_LE(length, 120.0f) << n;
-    EXPECT_EQ((*find(scene, "level_music"))["components"][0]["m_clip"], "sounds/music_level_1") << n;
+    EXPECT_LE(length, 122.5f) << n;
+    EXPECT_EQ((*find(scene, "level_music"))["components"][0]["m_clip"], std::string("sounds/") + p.music) << n;
     EXPECT_TRUE(has_component(scene, "music_trigger")) << n;
     EXPECT_TRUE(has_component(scene, "sound_trigger")) << n;
     EXPECT_TRUE(has_component(scene, "starting_blood")) << n;
+    EXPECT_TRUE(has_component(scene, "light")) << n;
     EXPECT_TRUE(has_component(scene, "transition_ui_trigger")) << n;
-    for (const auto& k : kinds(scene))
-      EXPECT_TRUE((std::set<std::string>{"polyp", "chewing_gum", "boiled_sweet", "dentures", "coin", "safety_pin",
-                                         "thumb_tack", "ring"})
-                      .count(k))
-          << n << ": " << k << " does not live in the old lady";
+    for (const auto& k : kinds(scene)) EXPECT_TRUE(p.kinds.count(k)) << n << ": " << k << " does not live in this patient";
   }
   EXPECT_EQ(paths.size(), 3u) << "no two steps share a layout";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    patients, patient_steps,
+    ::testing::Values(patient{1, "music_level_1", "materials/colon_wall",
+                              {"polyp", "chewing_gum", "boiled_sweet", "dentures", "coin", "safety_pin", "thumb_tack", "ring"}},
+                      patient{2, "music_level_2", "materials/colon_wall_pica",
+                              {"steel_nail", "barbed_wire", "shaving", "battery", "hook", "razor", "safety_pin", "coin",
+                               "thumb_tack", "peanut", "boiled_sweet", "ring", "shotgun_shell"}}),
+    [](const auto& info) { return "level_" + std::to_string(info.param.level); });
 
 TEST(level_1, the_first_step_teaches_the_second_hints_and_the_third_ends_with_the_ring) {
   auto first = level_scene("level_1_1_scene");
@@ -219,6 +241,17 @@ TEST(level_1, the_first_step_teaches_the_second_hints_and_the_third_ends_with_th
   EXPECT_EQ(kinds(third).count("ring"), 1u);
   EXPECT_FALSE(has_component(third, "level_transition_trigger")) << "flushing the ring ends it";
   EXPECT_FALSE(has_component(third, "level_exit_trigger"));
+}
+
+TEST(level_2, the_ring_lies_before_the_second_steps_exit_and_the_shell_at_the_third_steps_blind_end) {
+  auto second = level_scene("level_2_2_scene");
+  EXPECT_EQ(kinds(second).count("ring"), 1u);
+  EXPECT_TRUE(has_component(second, "level_transition_trigger"));
+  auto third = level_scene("level_2_3_scene");
+  EXPECT_EQ(kinds(third).count("shotgun_shell"), 1u);
+  EXPECT_FALSE(has_component(third, "level_transition_trigger")) << "flushing the shell ends it";
+  for (const char* n : {"level_2_1_scene", "level_2_2_scene"})
+    EXPECT_EQ(kinds(level_scene(n)).count("shotgun_shell"), 0u) << n;
 }
 
 }  // namespace
