@@ -40,11 +40,12 @@ action_style style_of(autopilot::action a) {
     case autopilot::action::cut: return {1.35f, 2.6f, 25.0f};
     case autopilot::action::burn: return {2.2f, 5.2f, 15.0f};
     case autopilot::action::flush: return {2.2f, 5.2f, 14.0f};
+    case autopilot::action::visit: return {0.6f, 1.4f, 25.0f};
     default: return {2.0f, 3.0f, 10.0f};
   }
 }
 const char* name_of(autopilot::action a) {
-  const char* names[] = {"none", "scan", "grab", "cut", "burn", "flush"};
+  const char* names[] = {"none", "scan", "grab", "cut", "burn", "flush", "visit"};
   return names[static_cast<int>(a)];
 }
 
@@ -149,10 +150,18 @@ autopilot::action autopilot::action_for(const autopilot_eyes::seen& s) {
     default:
       break;
   }
-  if (!help_lib::is_grabbable_and_not_colon(s.kind) && s.kind != thing_type::pearl) return action::none;
+  // A closed shell: swim up to it and see.
+  if (s.kind == thing_type::scallop) return action::visit;
+  // The flusher takes the pearl wherever it lies.
+  if (s.kind == thing_type::pearl) return action::flush;
+  if (!help_lib::is_grabbable_and_not_colon(s.kind)) return action::none;
   if (autopilot_eyes::is_loose(s)) return action::flush;
   if (help_lib::is_pluckable(s.kind)) return action::grab;
   return action::none;
+}
+
+bool autopilot::ends_step(thing_type k) {
+  return k == thing_type::ring || k == thing_type::shotgun_shell || k == thing_type::pearl || k == thing_type::tubby_gib;
 }
 
 int autopilot::instrument_for(action a) {
@@ -244,6 +253,23 @@ void autopilot::play_frame() {
     run_task();
   else
     travel();
+  if (m_held == help_lib::c_weapon_laser && shell_in_the_line()) m_hands.set_fire(false);
+}
+
+bool autopilot::shell_in_the_line() {
+  // The shotgun shell goes off under the beam. The view may still turn a little this frame,
+  // so anywhere near the crosshair counts.
+  auto* under = autopilot_eyes::under_crosshair(m_eye, m_forward, ray_of(help_lib::c_weapon_laser));
+  if (under && under->m_thing_type == thing_type::shotgun_shell) return true;
+  for (auto* s : m_eyes.things()) {
+    if (s->kind != thing_type::shotgun_shell) continue;
+    const vec3 to = s->position - m_eye;
+    const float d = glm::length(to);
+    if (d > ray_of(help_lib::c_weapon_laser) + 1.0f) continue;
+    const float size = std::atan2(s->radius * 3.0f, std::max(d, 0.1f)) * engine::math::rad2deg;
+    if (angle_between(m_forward, to) < c_shell_margin_degrees + size) return true;
+  }
+  return false;
 }
 
 void autopilot::skip(thing* t) {
@@ -256,15 +282,15 @@ bool autopilot::skipped(thing* t) const {
   return it != m_skipped.end() && engine::time::now() < it->second;
 }
 
-bool autopilot::allowed_ring() const {
-  // Flushing the ring ends the step: last, at the end of the way, with nothing else in sight.
+bool autopilot::allowed_last() const {
+  // What ends the step goes last, at the end of the way, with nothing else in sight.
   if (m_s < m_route.length() - 9.0f) return false;
   for (auto* s : const_cast<autopilot_eyes&>(m_eyes).things()) {
-    if (s->kind == thing_type::ring || m_done.count(s->t) || skipped(s->t)) continue;
+    if (ends_step(s->kind) || m_done.count(s->t) || skipped(s->t)) continue;
     // What is left far behind stays there.
     if (glm::length(s->position - m_eye) > 12.0f) continue;
     if (!m_scanned.count(s->kind) || action_for(*s) != action::none) {
-      if (m_frames % 300 == 0) trace("ring waits for " + s->t->game_object().name());
+      if (m_frames % 300 == 0) trace("the last one waits for " + s->t->game_object().name());
       return false;
     }
   }
@@ -279,7 +305,7 @@ bool autopilot::choose_task() {
     if (m_done.count(s->t) || skipped(s->t)) continue;
     action a = m_scanned.count(s->kind) ? action_for(*s) : action::scan;
     if (a == action::none) continue;
-    if (s->kind == thing_type::ring && a != action::scan && !allowed_ring()) continue;
+    if (ends_step(s->kind) && a != action::scan && !allowed_last()) continue;
     // Something still moving is settling, or being flushed already.
     if (a == action::flush && s->speed > 0.3f) continue;
     const float d = glm::length(s->position - m_eye);
@@ -376,6 +402,17 @@ void autopilot::run_task() {
   // The view cannot look straight down or up: a thing under it needs a step aside.
   const bool too_steep = std::fabs(autopilot_hands::yaw_pitch(to, m_frame).y) > 65.0f;
   if (!in_range || dist > st.standoff + 1.0f || too_steep) move_towards(standoff_goal(s, st.standoff), 0.25f);
+  if (a == action::visit) {
+    // Close by, hands off: wait and watch what it does.
+    m_hands.set_fire(false);
+    m_hands.look_towards(to, m_frame, 8.0f);
+    if (dist <= st.reach && m_task.close_since < 0.0f) m_task.close_since = now;
+    if (m_task.close_since >= 0.0f && now - m_task.close_since > c_watch_time) {
+      m_done[s.t] = now;
+      finish_task(false);
+    }
+    return;
+  }
   if (!ready_instrument(id)) {
     m_hands.look_towards(to, m_frame, 10.0f);
     return;
@@ -491,6 +528,8 @@ void autopilot::travel() {
     }
     const vec3 side = m_view * vec3(1, 0, 0);
     m_hands.look_towards(m_forward + side * 0.08f, m_frame, 5.0f);
+    // The way out may lie right at the end.
+    move_towards(m_route.point_at(L), 0.4f);
     return;
   }
   const vec3 ahead = m_route.point_at(std::min(L, m_s + 3.0f));

@@ -29,8 +29,12 @@ class autopilot : public engine::subsystem {
  public:
   static constexpr const char* c_option = "--autoplay";
   static constexpr float c_skip_time = 20.0f;
+  // How long it watches a thing it swam up to.
+  static constexpr float c_watch_time = 6.0f;
+  // The laser stays off with the shotgun shell this near the crosshair.
+  static constexpr float c_shell_margin_degrees = 15.0f;
 
-  enum class action { none, scan, grab, cut, burn, flush };
+  enum class action { none, scan, grab, cut, burn, flush, visit };
 
   bool start(const engine::launch_options& o) override;
   void begin_frame() override;
@@ -39,6 +43,8 @@ class autopilot : public engine::subsystem {
   // What the autopilot does with a thing of this kind in this state, scanning aside.
   static action action_for(const autopilot_eyes::seen& s);
   static int instrument_for(action a);
+  // Flushing a thing of this kind ends the step.
+  static bool ends_step(thing_type k);
 
  private:
   struct task {
@@ -50,6 +56,7 @@ class autopilot : public engine::subsystem {
     float released_at = -1.0f;
     int attempts = 0;
     int moving_frames = 0;
+    float close_since = -1.0f;
     engine::vec3 pull_direction{0.0f};
     engine::vec3 start_position{0.0f};
   };
@@ -67,7 +74,8 @@ class autopilot : public engine::subsystem {
   bool instrument_out(int id) const;
   void move_towards(const engine::vec3& goal, float deadband);
   engine::vec3 standoff_goal(const autopilot_eyes::seen& s, float standoff) const;
-  bool allowed_ring() const;
+  bool allowed_last() const;
+  bool shell_in_the_line();
   void skip(thing* t);
   bool skipped(thing* t) const;
 
