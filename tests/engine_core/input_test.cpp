@@ -83,13 +83,48 @@ TEST(scripted_input, gamepad_buttons_and_axes) {
   EXPECT_FLOAT_EQ(in::gamepad_axis(in::pad_axis::left_y), 0.0f);
 }
 
-TEST(scripted_input, bad_timelines_are_data_errors) {
-  for (const json& events : {json::array({{{"key", "w"}}}),                      // no frame
-                             json::array({{{"frame", 1}, {"key", "not_a_key"}}}),  // unknown key
-                             json::array({{{"frame", 1}, {"pad_button", "z"}}}),
-                             json::array({{{"frame", 1}, {"wiggle", true}}})}) {
-    EXPECT_THROW(in::scripted_input::from_json({{"events", events}}, "timeline"), engine::data_error) << events;
+TEST(scripted_input, bad_timelines_are_data_errors_naming_the_event_and_member) {
+  struct bad_case {
+    json event;
+    const char* member;
+  };
+  const bad_case cases[] = {
+      {{{"key", "w"}}, "\"frame\""},
+      {{{"frame", 1}, {"key", "not_a_key"}}, "\"key\""},
+      {{{"frame", 1}, {"pad_button", "z"}}, "\"pad_button\""},
+      {{{"frame", 1}, {"wiggle", true}}, "no known event kind"},
+      // Members of the wrong type once ended the game with an uncaught type error.
+      {{{"frame", 1}, {"key", "w"}, {"frames", "x"}}, "\"frames\""},
+      {{{"frame", 1}, {"pad_button", 3}}, "\"pad_button\""},
+      {{{"frame", 1}, {"pad_axis", "left_x"}, {"value", "full"}}, "\"value\""},
+      {{{"frame", 1}, {"touch", 0}, {"phase", 2}}, "\"phase\""},
+      {{{"frame", 1}, {"touch", 0}, {"phase", "wobbled"}}, "\"phase\""},
+      {{{"frame", 1}, {"key", "w"}, {"down", "yes"}}, "\"down\""},
+      {{{"frame", 1.5}, {"key", "w"}}, "\"frame\""},
+      {{{"frame", -1}, {"key", "w"}}, "\"frame\""},
+      {{{"frame", 1}, {"mouse_button", 7}}, "\"mouse_button\""},
+      {{{"frame", 1}, {"mouse_button", 1e12}}, "\"mouse_button\""},
+      {{{"frame", 1}, {"scroll", 1e300}}, "\"scroll\""},
+      // Short arrays and half positions were read past their end.
+      {{{"frame", 1}, {"mouse_move", {0.5}}}, "\"mouse_move\""},
+      {{{"frame", 1}, {"mouse_delta", json::array()}}, "\"mouse_delta\""},
+      {{{"frame", 1}, {"mouse_button", 0}, {"x", 0.5}}, "\"y\""},
+      {{{"frame", 1}, {"tap", {0.5, "top"}}}, "\"tap\""},
+      {{{"frame", 1}, {"key", "w"}, {"tap", {0.5, 0.5}}}, "one event is one kind"},
+  };
+  for (const auto& c : cases) {
+    try {
+      in::scripted_input::from_json({{"events", json::array({c.event})}}, "timeline.json");
+      ADD_FAILURE() << "accepted " << c.event;
+    } catch (const engine::data_error& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find("timeline.json: event 0"), std::string::npos) << what;
+      EXPECT_NE(what.find(c.member), std::string::npos) << what;
+    }
   }
+  EXPECT_THROW(in::scripted_input::from_json({{"events", json::array()}, {"seed", -3}}, "t"), engine::data_error);
+  EXPECT_THROW(in::scripted_input::from_json({{"events", json::array()}, {"fixed_frame_time", 0}}, "t"), engine::data_error);
+  EXPECT_THROW(in::scripted_input::from_json({{"events", json::array()}, {"positions", "inches"}}, "t"), engine::data_error);
 }
 
 }  // namespace

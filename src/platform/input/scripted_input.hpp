@@ -6,26 +6,53 @@
 //   {"frame": 12, "key": "space", "frames": 3},   press, hold for 3 frames, release
 //   {"frame": 20, "mouse_button": 0, "down": true, "x": 0.5, "y": 0.5},
 //   {"frame": 21, "mouse_move": [0.6, 0.5]},      {"frame": 22, "mouse_delta": [15, 0]},
-//   {"frame": 23, "scroll": 1},
+//   {"frame": 21, "mouse_move": [0.6, 0.5], "delta": [3, -1]},   with the motion SDL reported
+//   {"frame": 23, "scroll": 1},                   or "scroll": [x, y]
 //   {"frame": 30, "tap": [0.9, 0.1]},             finger down, then up two frames later
 //   {"frame": 31, "touch": 1, "phase": "began", "x": 0.2, "y": 0.2},
 //   {"frame": 50, "pad_connected": true},
 //   {"frame": 51, "pad_button": "south", "down": true},
 //   {"frame": 52, "pad_axis": "left_y", "value": 1.0},
+//   {"frame": 60, "focus": false},                the window lost the focus
 //   {"frame": 90, "quit": true}
 // ]}
-// Positions are fractions of the screen (0..1, origin bottom left). Frames count from 0.
+// Positions are fractions of the screen (0..1, origin bottom left), or window pixels when the
+// timeline says "positions": "pixels" (recorded timelines do, so that they replay exactly).
+// Deltas are pixels. Frames count from 0. A recorded timeline also carries the "seed" and the
+// "fixed_frame_time" (or the "frame_times" of a real-time run) that the run used.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/math.hpp"
 
 namespace engine::input {
 
+// One input as the game received it.
+struct timeline_event {
+  enum class kind { key, mouse_button, mouse_move, mouse_delta, scroll, touch, pad_connected, pad_button, pad_axis, focus, quit };
+  std::uint64_t frame = 0;
+  kind type = kind::quit;
+  int code = 0;   // key, mouse button, finger, pad button or pad axis
+  int phase = 0;  // touch phase
+  bool down = true;  // pressed, connected, focused
+  bool has_position = false;
+  vec2 position{0.0f};  // as written: fractions or pixels
+  bool has_delta = false;
+  vec2 delta{0.0f};  // pixels; also the scroll amount
+  float value = 0.0f;  // pad axis
+};
+
 class scripted_input {
  public:
-  // Parses the timeline; a malformed one is a data error naming the file and event.
+  // The longest hold a timeline may ask for, and the last frame it may name: far past any run.
+  static constexpr std::uint64_t c_max_frame = std::uint64_t(1) << 40;
+
+  // Parses the timeline; a malformed one is a data error naming the file, the event and the
+  // member.
   static scripted_input from_json(const nlohmann::json& doc, const std::string& file);
   static scripted_input from_file(const std::string& path);
 
@@ -34,14 +61,21 @@ class scripted_input {
   std::uint64_t last_frame() const;
   bool quit_requested() const { return m_quit; }
 
+  // What the recorded run used, when the timeline says.
+  std::optional<std::uint64_t> seed() const { return m_seed; }
+  std::optional<double> fixed_frame_time() const { return m_fixed_frame_time; }
+  // The frame time of a frame of a recorded real-time run (nullopt past its end or when none).
+  std::optional<double> frame_time(std::uint64_t frame) const;
+  const std::vector<timeline_event>& events() const { return m_events; }
+
  private:
-  struct event {
-    std::uint64_t frame;
-    nlohmann::json data;
-  };
-  std::vector<event> m_events;  // sorted by frame, stable
+  std::vector<timeline_event> m_events;  // sorted by frame, stable
   std::size_t m_next = 0;
   bool m_quit = false;
+  bool m_pixels = false;
+  std::optional<std::uint64_t> m_seed;
+  std::optional<double> m_fixed_frame_time;
+  std::vector<double> m_frame_times;
 };
 
 }  // namespace engine::input
