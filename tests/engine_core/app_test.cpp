@@ -2,7 +2,14 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
+
+#include "platform/app/app.hpp"
+#include "platform/io/resources.hpp"
+#include "platform/scene/registry.hpp"
 
 namespace {
 
@@ -41,6 +48,37 @@ TEST(binary, bad_command_lines_exit_non_zero) {
 TEST(binary, quits_when_the_named_scene_loads) {
   auto r = run("--no-render --scene engine_test_scene --quit-on-scene engine_test_scene");
   EXPECT_EQ(r.code, 0) << r.output;
+}
+
+struct throws_when_created : engine::component {
+  void awake() override { throw std::runtime_error("out of cheese"); }
+};
+const engine::registration<throws_when_created> k_throws("test_throws_when_created");
+
+TEST(main_loop, a_scene_that_fails_to_load_ends_the_run_with_a_message_and_a_failure_code) {
+  const auto root = std::filesystem::temp_directory_path() / "pellimor_failing_scenes";
+  std::filesystem::create_directories(root / "scenes");
+  std::ofstream(root / "scenes" / "tag_of_a_number.json") << R"({"objects": [{"name": "a", "tag": 5}]})";
+  std::ofstream(root / "scenes" / "faulty_component.json")
+      << R"({"objects": [{"name": "a", "components": [{"type": "test_throws_when_created"}]}]})";
+  engine::resources::add_root_front(root);
+  struct row {
+    const char* scene;
+    int code;
+    const char* says;
+  };
+  for (const row& r : {row{"tag_of_a_number", 3, "tag_of_a_number.json"}, row{"faulty_component", 4, "out of cheese"}}) {
+    testing::internal::CaptureStderr();
+    const int code = engine::run_app(std::vector<std::string>{"--no-render", "--scene", r.scene, "--frames", "3",
+                                                              "--data-dir", (root / "data").string()});
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, r.code) << said;
+    EXPECT_NE(said.find(r.says), std::string::npos) << said;
+  }
+  auto roots = engine::resources::roots();
+  roots.erase(roots.begin());
+  engine::resources::set_roots(roots);
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

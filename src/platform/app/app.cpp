@@ -36,6 +36,39 @@ SDL_Window* open_window(const launch_options& o) {
   return SDL_CreateWindow("Pellimor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
 }
 
+int run_frames(const launch_options& o, engine_loop& loop, const bool& quit_scene_reached) {
+  int exit_code = 0;
+  std::string first = o.scene;
+  if (first.empty()) {
+    const auto& list = scene_manager::scene_list();
+    if (list.empty()) throw data_error("scenes/scene_list.json: no scenes listed");
+    first = list.front();
+  }
+  if (!scene_manager::scene_exists(first)) {
+    std::fprintf(stderr, "pellimor: no scene named \"%s\"\n", first.c_str());
+    exit_code = 2;
+  } else {
+    scene_manager::load_scene_now(first);
+    auto last = std::chrono::steady_clock::now();
+    long long frames = 0;
+    while (!display::quit_requested() && !quit_scene_reached && (o.frames < 0 || frames < o.frames)) {
+      double dt = o.fixed_frame_time;
+      auto now = std::chrono::steady_clock::now();
+      if (dt <= 0.0) dt = std::chrono::duration<double>(now - last).count();
+      last = now;
+      loop.frame(dt);
+      ++frames;
+      int fps = display::target_frame_rate();
+      if (fps > 0 && o.fixed_frame_time <= 0.0) {
+        auto budget = std::chrono::duration<double>(1.0 / fps);
+        auto spent = std::chrono::steady_clock::now() - now;
+        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+      }
+    }
+  }
+  return exit_code;
+}
+
 int run(const launch_options& o) {
   set_current_launch(o);
   if (o.seed) random::seed(*o.seed);
@@ -86,33 +119,15 @@ int run(const launch_options& o) {
       if (!o.quit_on_scene.empty() && name == o.quit_on_scene) quit_scene_reached = true;
     });
 
-    std::string first = o.scene;
-    if (first.empty()) {
-      const auto& list = scene_manager::scene_list();
-      if (list.empty()) throw data_error("scenes/scene_list.json: no scenes listed");
-      first = list.front();
-    }
-    if (!scene_manager::scene_exists(first)) {
-      std::fprintf(stderr, "pellimor: no scene named \"%s\"\n", first.c_str());
-      exit_code = 2;
-    } else {
-      scene_manager::load_scene_now(first);
-      auto last = std::chrono::steady_clock::now();
-      long long frames = 0;
-      while (!display::quit_requested() && !quit_scene_reached && (o.frames < 0 || frames < o.frames)) {
-        double dt = o.fixed_frame_time;
-        auto now = std::chrono::steady_clock::now();
-        if (dt <= 0.0) dt = std::chrono::duration<double>(now - last).count();
-        last = now;
-        loop.frame(dt);
-        ++frames;
-        int fps = display::target_frame_rate();
-        if (fps > 0 && o.fixed_frame_time <= 0.0) {
-          auto budget = std::chrono::duration<double>(1.0 / fps);
-          auto spent = std::chrono::steady_clock::now() - now;
-          if (spent < budget) std::this_thread::sleep_for(budget - spent);
-        }
-      }
+    try {
+      exit_code = run_frames(o, loop, quit_scene_reached);
+    } catch (const data_error& e) {
+      std::fprintf(stderr, "pellimor: bad game data: %s\n", e.what());
+      exit_code = 3;
+    } catch (const std::exception& e) {
+      // Any other fault while a scene loads or runs ends the run cleanly, not in a core dump.
+      std::fprintf(stderr, "pellimor: the game stopped on an error: %s\n", e.what());
+      exit_code = 4;
     }
     world::instance().reset();
   }
@@ -141,6 +156,9 @@ int run_app(const std::vector<std::string>& args) {
   } catch (const data_error& e) {
     std::fprintf(stderr, "pellimor: bad game data: %s\n", e.what());
     return 3;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "pellimor: the game stopped on an error: %s\n", e.what());
+    return 4;
   }
 }
 

@@ -1,6 +1,8 @@
 #include "platform/scene/registry.hpp"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/scene/world.hpp"
 
@@ -30,7 +32,9 @@ void load_context::defer(std::function<void()> fn) const {
 namespace {
 float number(const json& j, const load_context& c) {
   if (!j.is_number()) c.fail("expected a number");
-  return j.get<float>();
+  const double d = j.get<double>();
+  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) c.fail("expected a finite number");
+  return static_cast<float>(d);
 }
 template <int N, class V> void read_vec(const json& j, V& v, const load_context& c) {
   if (!j.is_array() || j.size() != N) c.fail("expected an array of " + std::to_string(N) + " numbers");
@@ -42,22 +46,31 @@ void field_io<bool>::read(const json& j, bool& v, const load_context& c) {
   if (j.is_boolean())
     v = j.get<bool>();
   else if (j.is_number_integer())
-    v = j.get<int>() != 0;
+    v = j != 0;
   else
     c.fail("expected true or false");
 }
 void field_io<int>::read(const json& j, int& v, const load_context& c) {
-  if (j.is_number_integer())
-    v = j.get<int>();
-  else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int>(j.get<double>())))
-    v = static_cast<int>(j.get<double>());
+  // Only whole numbers the game's int holds; a float is tested before it is cast.
+  double d = 0.0;
+  if (j.is_number_unsigned())
+    d = j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? 1e300
+                                                                                              : static_cast<double>(j.get<std::uint64_t>());
+  else if (j.is_number_integer())
+    d = static_cast<double>(j.get<std::int64_t>());
+  else if (j.is_number_float())
+    d = j.get<double>();
   else
     c.fail("expected an integer");
+  if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) || std::floor(d) != d)
+    c.fail("expected an integer");
+  v = static_cast<int>(d);
 }
 void field_io<float>::read(const json& j, float& v, const load_context& c) { v = number(j, c); }
 void field_io<double>::read(const json& j, double& v, const load_context& c) {
   if (!j.is_number()) c.fail("expected a number");
   v = j.get<double>();
+  if (!std::isfinite(v)) c.fail("expected a finite number");
 }
 void field_io<std::string>::read(const json& j, std::string& v, const load_context& c) {
   if (!j.is_string()) c.fail("expected a string");

@@ -17,6 +17,16 @@ std::map<std::string, scene_generator>& generators() {
 
 json merge_objects(const json& base, const json& over, const std::string& file, int depth);
 
+// A string member for matching and messages; anything else reads as the fallback.
+std::string text_of(const json& j, const char* key, const std::string& fallback) {
+  if (!j.is_object()) return fallback;
+  auto it = j.find(key);
+  return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+bool same_member(const json& a, const json& b, const char* key) {
+  return a.is_object() && b.is_object() && a.contains(key) && b.contains(key) && a[key] == b[key];
+}
+
 json merge_components(const json& base, const json& over) {
   json out = base.is_array() ? base : json::array();
   std::vector<bool> used(out.size(), false);
@@ -24,7 +34,7 @@ json merge_components(const json& base, const json& over) {
     bool merged = false;
     if (c.is_object() && c.contains("type")) {
       for (std::size_t i = 0; i < out.size(); ++i) {
-        if (used[i] || !out[i].is_object() || out[i].value("type", "") != c["type"]) continue;
+        if (used[i] || !same_member(out[i], c, "type")) continue;
         for (auto it = c.begin(); it != c.end(); ++it) out[i][it.key()] = it.value();
         used[i] = true;
         merged = true;
@@ -45,7 +55,7 @@ json merge_children(const json& base, const json& over, const std::string& file,
     bool merged = false;
     if (c.is_object() && c.contains("name") && !c.contains("template")) {
       for (auto& existing : out) {
-        if (existing.is_object() && existing.value("name", "") == c["name"]) {
+        if (same_member(existing, c, "name")) {
           existing = merge_objects(existing, c, file, depth);
           merged = true;
           break;
@@ -108,8 +118,8 @@ scene_object& build(const json& in, scene* s, transform* parent, const std::stri
                     const std::string& parent_path, std::vector<std::function<void()>>& deferred) {
   json j = expand_template_instance(in, file);
   if (!j.is_object()) fail(file, parent_path + "/?", "", "an object must be a JSON object");
-  std::string name = j.value("name", std::string("object"));
   if (!j.contains("name") || !j["name"].is_string()) fail(file, parent_path + "/?", "name", "missing name");
+  std::string name = j["name"].get<std::string>();
   std::string path = parent_path + "/" + name;
   static const char* known[] = {"name", "active", "layer", "tag", "position", "rotation",
                                 "scale", "components", "children", "template"};
@@ -135,7 +145,10 @@ scene_object& build(const json& in, scene* s, transform* parent, const std::stri
     if (layer < 0 || layer > 31) fail(file, path, "layer", "expected an integer 0..31");
     o.set_layer(layer);
   }
-  if (j.contains("tag")) o.set_tag(j["tag"].get<std::string>());
+  if (j.contains("tag")) {
+    if (!j["tag"].is_string()) fail(file, path, "tag", "expected a string");
+    o.set_tag(j["tag"].get<std::string>());
+  }
   if (j.contains("active")) {
     if (!j["active"].is_boolean()) fail(file, path, "active", "expected true or false");
     o.set_active(j["active"].get<bool>());
@@ -156,12 +169,21 @@ scene_object& build(const json& in, scene* s, transform* parent, const std::stri
         const std::string& member = it.key();
         if (member == "type" || (!member.empty() && member[0] == '_')) continue;
         if (member == "enabled") {
-          enabled = it.value().is_boolean() ? it.value().get<bool>() : true;
+          if (!it.value().is_boolean()) fail(file, path, type + ".enabled", "expected true or false");
+          enabled = it.value().get<bool>();
           continue;
         }
         load_context mc = ctx;
         mc.member = type + "." + member;
-        if (!info->read_member(*raw, member, it.value(), mc)) fail(file, path, type + "." + member, "unknown field");
+        bool known = false;
+        try {
+          known = info->read_member(*raw, member, it.value(), mc);
+        } catch (const data_error& e) {
+          // Faults found deeper down (an asset path, a mesh description) get the member's place.
+          if (std::string(e.what()).find(file) != std::string::npos) throw;
+          mc.fail(e.what());
+        }
+        if (!known) fail(file, path, type + "." + member, "unknown field");
       }
       o.add_component(std::move(comp), type);
       if (!enabled) raw->set_enabled(false);
@@ -182,11 +204,17 @@ void run_deferred(std::vector<std::function<void()>>& deferred) {
 
 json expand_template_instance(const json& object, const std::string& file, int depth) {
   if (!object.is_object() || !object.contains("template")) return object;
-  if (depth > 16) fail(file, object.value("name", "?"), "template", "templates nest too deeply");
-  if (!object["template"].is_string()) fail(file, object.value("name", "?"), "template", "expected a resource path");
+  const std::string name = text_of(object, "name", "?");
+  if (depth > 16) fail(file, name, "template", "templates nest too deeply");
+  if (!object["template"].is_string()) fail(file, name, "template", "expected a resource path");
   std::string path = object["template"].get<std::string>();
-  const object_template* t = resources::load_template(path);
-  if (!t) fail(file, object.value("name", "?"), "template", "template \"" + path + "\" not found");
+  const object_template* t = nullptr;
+  try {
+    t = resources::load_template(path);
+  } catch (const data_error& e) {
+    fail(file, name, "template", e.what());
+  }
+  if (!t) fail(file, name, "template", "template \"" + path + "\" not found");
   json base = expand_template_instance(t->data, path, depth + 1);
   return merge_objects(base, object, file, depth);
 }
@@ -236,6 +264,7 @@ scene_object& instantiate(const object_template& t, const vec3& position, const 
 void build_scene(scene& s, const json& doc_in, const std::string& file) {
   json doc = doc_in;
   if (doc.is_object() && doc.contains("generator")) {
+    if (!doc["generator"].is_string()) fail(file, "", "generator", "expected the name of a scene generator");
     std::string g = doc["generator"].get<std::string>();
     auto it = generators().find(g);
     if (it == generators().end()) fail(file, "", "generator", "unknown scene generator \"" + g + "\"");

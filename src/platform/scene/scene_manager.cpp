@@ -43,7 +43,10 @@ const std::vector<std::string>& scene_list() {
       auto j = nlohmann::json::parse(*text, nullptr, false);
       if (j.is_discarded() || !j.contains("scenes") || !j["scenes"].is_array())
         throw data_error("scenes/scene_list.json: needs a \"scenes\" array of names");
-      for (auto& n : j["scenes"]) s.list.push_back(n.get<std::string>());
+      for (auto& n : j["scenes"]) {
+        if (!n.is_string()) throw data_error("scenes/scene_list.json: \"scenes\" holds something other than a name");
+        s.list.push_back(n.get<std::string>());
+      }
     }
   }
   return s.list;
