@@ -1,13 +1,17 @@
 #include "levels/level_description.hpp"
 
+#include <cmath>
 #include <initializer_list>
 
+#include "levels/level_path.hpp"
 #include "platform/scene/data_error.hpp"
 
 namespace pellimor {
 
 namespace {
 using nlohmann::json;
+
+constexpr double c_max_number = 1e5;
 
 // Reads one JSON object, naming the member in every fault.
 class reader {
@@ -30,18 +34,22 @@ class reader {
   }
   bool has(const char* k) const { return m_j.contains(k); }
   const json& raw(const char* k) const { return m_j.at(k); }
-  float number(const char* k, float fallback) const {
-    if (!has(k)) return fallback;
-    if (!m_j[k].is_number()) fail(k, "expected a number");
-    return m_j[k].get<float>();
+  // Numbers far past any level's size are typing mistakes; refusing them keeps every later
+  // sum and cast finite.
+  float number(const json& v, const char* k) const {
+    if (!v.is_number()) fail(k, "expected a number");
+    const double d = v.get<double>();
+    if (!(std::fabs(d) <= c_max_number)) fail(k, "expected a number between -1e5 and 1e5");
+    return static_cast<float>(d);
   }
+  float number(const char* k, float fallback) const { return has(k) ? number(m_j[k], k) : fallback; }
   float required_number(const char* k) const {
     if (!has(k)) fail(k, "missing");
     return number(k, 0.0f);
   }
   int integer(const char* k, int fallback) const {
     if (!has(k)) return fallback;
-    if (!m_j[k].is_number_integer()) fail(k, "expected a whole number");
+    if (!m_j[k].is_number_integer() || !(std::fabs(m_j[k].get<double>()) <= 1e9)) fail(k, "expected a whole number");
     return m_j[k].get<int>();
   }
   std::string text(const char* k, const std::string& fallback) const {
@@ -54,9 +62,8 @@ class reader {
     return text(k, "");
   }
   engine::vec3 vec(const json& e, const char* k) const {
-    if (!e.is_array() || e.size() != 3 || !e[0].is_number() || !e[1].is_number() || !e[2].is_number())
-      fail(k, "expected [x, y, z]");
-    return {e[0].get<float>(), e[1].get<float>(), e[2].get<float>()};
+    if (!e.is_array() || e.size() != 3) fail(k, "expected [x, y, z]");
+    return {number(e[0], k), number(e[1], k), number(e[2], k)};
   }
   engine::vec3 vec(const char* k, engine::vec3 fallback) const { return has(k) ? vec(m_j[k], k) : fallback; }
   // Each element of an array member as a reader of its own.
@@ -94,14 +101,19 @@ level_description level_description::parse(const json& j, const std::string& fil
     if (d.path.size() > 1 && glm::length(d.path.back() - d.path[d.path.size() - 2]) < 1e-4f)
       r.fail("path", "two consecutive points coincide");
   }
+  // A mistyped far point makes a colon that takes minutes to build.
+  if (const float length = level_path(d.path).length(); !(length <= c_max_path_length))
+    r.fail("path", "is " + std::to_string(length) + " units long; a level is at most " +
+                       std::to_string(static_cast<int>(c_max_path_length)) + " (a mistyped point?)");
   d.radius = r.number("radius", d.radius);
   if (d.radius <= 0.2f) r.fail("radius", "too narrow for the endoscope");
   if (r.has("widths")) {
     if (!r.raw("widths").is_array()) r.fail("widths", "expected [[at, factor], ...]");
     for (auto& w : r.raw("widths")) {
-      if (!w.is_array() || w.size() != 2 || !w[0].is_number() || !w[1].is_number() || w[1].get<float>() <= 0)
-        r.fail("widths", "expected [[at, factor], ...] with positive factors");
-      d.widths.emplace_back(w[0].get<float>(), w[1].get<float>());
+      if (!w.is_array() || w.size() != 2) r.fail("widths", "expected [[at, factor], ...]");
+      const float at = r.number(w[0], "widths"), factor = r.number(w[1], "widths");
+      if (factor <= 0) r.fail("widths", "expected [[at, factor], ...] with positive factors");
+      d.widths.emplace_back(at, factor);
     }
   }
   r.each("chambers", [&](const reader& c) {
@@ -117,6 +129,14 @@ level_description level_description::parse(const json& j, const std::string& fil
   if (r.has("wall")) {
     reader w(r.raw("wall"), file, "wall");
     w.only({"segments", "rings_per_unit", "noise", "color_noise", "uv_scale", "material", "folds", "colors"});
+    w.text("material", "");
+    if (w.has("colors")) {
+      if (!w.raw("colors").is_array()) w.fail("colors", "expected [[at, r, g, b], ...]");
+      for (auto& c : w.raw("colors")) {
+        if (!c.is_array() || c.size() != 4) w.fail("colors", "expected [[at, r, g, b], ...]");
+        for (auto& x : c) w.number(x, "colors");
+      }
+    }
     d.wall = r.raw("wall");
   }
   if (r.has("atmosphere")) {

@@ -45,6 +45,10 @@ namespace pellimor {
 
 class level_description {
  public:
+  // Far above any level (the longest runs under a hundred units), and short enough to build
+  // in moments.
+  static constexpr float c_max_path_length = 1000.0f;
+
   struct chamber {
     float at = 0, length = 4, width = 1.6f, ramp = 2.5f;
   };

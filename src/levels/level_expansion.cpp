@@ -107,7 +107,8 @@ class builder {
   }
 
   void add_colon() {
-    const std::string material = m_d.wall.value("material", std::string("materials/colon_wall"));
+    const std::string material =
+      m_d.wall.contains("material") ? m_d.wall["material"].get<std::string>() : std::string("materials/colon_wall");
     m_objects.push_back(
         {{"name", "colon"},
          {"layer", help_lib::c_physics_layer_colon},
@@ -337,25 +338,24 @@ json level_expansion::colon_tube(const level_description& d, const level_path& p
     profile.push_back({s / L, radius_factor(d, s)});
   }
   const json& w = d.wall;
+  // The tube generator checks these and names the bad one.
+  auto wall_or = [&](const char* k, json fallback) { return w.contains(k) ? w[k] : fallback; };
   json tube = {{"generator", "tube"},
                {"points", points},
                {"radius", d.radius},
                {"radius_profile", profile},
-               {"segments", w.value("segments", 22)},
-               {"rings_per_unit", w.value("rings_per_unit", 5.0)},
-               {"noise", w.value("noise", 0.08)},
+               {"segments", wall_or("segments", 22)},
+               {"rings_per_unit", wall_or("rings_per_unit", 5.0)},
+               {"noise", wall_or("noise", 0.08)},
                {"seed", d.seed},
-               {"uv_scale", w.value("uv_scale", json::array({2, 0.35}))},
+               {"uv_scale", wall_or("uv_scale", json::array({2, 0.35}))},
                {"caps", true},
-               {"color_noise", w.value("color_noise", 0.1)}};
+               {"color_noise", wall_or("color_noise", 0.1)}};
   if (w.contains("folds")) tube["folds"] = w["folds"];
   json colors = json::array();
   if (w.contains("colors")) {
-    if (!w["colors"].is_array()) throw engine::data_error("level description: wall.colors: expected [[at, r, g, b], ...]");
-    for (auto& c : w["colors"]) {
-      if (!c.is_array() || c.size() != 4) throw engine::data_error("level description: wall.colors: expected [[at, r, g, b], ...]");
-      colors.push_back({engine::math::clamp01(c[0].get<float>() / L), c[1], c[2], c[3], 0});
-    }
+    // Checked when the description was read.
+    for (auto& c : w["colors"]) colors.push_back({engine::math::clamp01(c[0].get<float>() / L), c[1], c[2], c[3], 0});
   } else {
     colors = json::array({{0, 0.84, 0.42, 0.4, 0}, {0.5, 0.9, 0.46, 0.44, 0}, {1, 0.8, 0.36, 0.36, 0}});
   }
@@ -374,6 +374,11 @@ json level_expansion::generate(const json& doc, const std::string& file) {
         throw engine::data_error(file + ": level description: " + it.key() +
                                  ": write the level in its description, not beside the reference");
     const std::string path = doc["description"].get<std::string>();
+    try {
+      engine::resources::check_path(path);
+    } catch (const engine::data_error& e) {
+      throw engine::data_error(file + ": level description: description: " + e.what());
+    }
     auto text = engine::resources::load_text(path);
     if (!text) throw engine::data_error(file + ": level description: no description \"" + path + "\"");
     json j = json::parse(*text, nullptr, false);

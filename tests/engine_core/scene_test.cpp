@@ -148,7 +148,26 @@ INSTANTIATE_TEST_SUITE_P(
                  "/ghost"},
         bad_case{"missing_template", {{"objects", {{{"name", "x"}, {"template", "gameobjects/ghost"}}}}}, "ghost"},
         bad_case{"unknown_object_member", {{"objects", {{{"name", "x"}, {"colour", 1}}}}}, "colour"},
-        bad_case{"no_objects", json::object(), "objects"}),
+        bad_case{"no_objects", json::object(), "objects"},
+        // Members of the wrong type once escaped as uncaught JSON type errors.
+        bad_case{"tag_not_a_string", {{"objects", {{{"name", "x"}, {"tag", 5}}}}}, "tag"},
+        bad_case{"generator_not_a_string", {{"generator", 5}}, "generator"},
+        bad_case{"name_not_a_string", {{"objects", {{{"name", 7}}}}}, "name"},
+        bad_case{"template_instance_named_by_a_number", {{"objects", {{{"name", 3}, {"template", "gameobjects/ghost"}}}}},
+                 "ghost"},
+        bad_case{"enabled_not_a_flag",
+                 {{"objects", {{{"name", "x"}, {"components", {{{"type", "rotator"}, {"enabled", "no"}}}}}}}},
+                 "rotator.enabled"},
+        bad_case{"number_past_a_float",
+                 {{"objects",
+                   {{{"name", "x"}, {"components", {{{"type", "rotator"}, {"m_degrees_per_second", {1e300, 0, 0}}}}}}}}},
+                 "m_degrees_per_second"},
+        bad_case{"flag_from_a_huge_number",
+                 {{"objects", {{{"name", "x"}, {"components", {{{"type", "rotator"}, {"m_local", 1.5}}}}}}}},
+                 "m_local"},
+        bad_case{"absolute_template_path", {{"objects", {{{"name", "x"}, {"template", "/etc/hostname"}}}}}, "/etc/hostname"},
+        bad_case{"template_path_climbing_out", {{"objects", {{{"name", "x"}, {"template", "gameobjects/../../x"}}}}},
+                 "../"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -143,6 +143,17 @@ TEST(level_expansion, bad_descriptions_name_what_is_wrong) {
       {{{"triggers", {{{"type", "hints"}, {"at", 2}}, {{"type", "hint_sequence"}, {"at", 3}}}}}, "triggers"},
       {{{"chambers", {{{"at", 5}, {"width", -1}}}}}, "chambers[0]"},
       {{{"start", 40}}, "start"},
+      // Members of the wrong type once escaped as uncaught JSON type errors.
+      {{{"wall", {{"colors", {{"far", 1, 0.5, 0.5}}}}}}, "wall.colors"},
+      {{{"wall", {{"segments", "many"}}}}, "segments"},
+      {{{"wall", {{"material", 3}}}}, "wall.material"},
+      // Lengths that are not finite once reached integer casts; a mistyped far point (48.5 written
+      // as 4815) made a load of minutes.
+      {{{"path", {{0, 0, 0}, {0, 0, 1e30}}}}, "path"},
+      {{{"path", {{0, 0, 0}, {0, 0, 4815}}}}, "path"},
+      {{{"widths", {{0, 1e300}}}}, "widths"},
+      {{{"things", {{{"kind", "polyp"}, {"at", 3}, {"scale", 1e300}}}}}, "things[0].scale"},
+      {{{"waypoint_spacing", 1e300}}, "waypoint_spacing"},
   };
   for (const auto& r : rows) {
     try {
@@ -151,6 +162,18 @@ TEST(level_expansion, bad_descriptions_name_what_is_wrong) {
     } catch (const engine::data_error& e) {
       EXPECT_NE(std::string(e.what()).find(r.must_name), std::string::npos) << e.what();
       EXPECT_NE(std::string(e.what()).find("test.json"), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(level_expansion, a_description_is_named_by_a_path_inside_the_assets) {
+  for (const char* path : {"/etc/hostname", "levels/../../x"}) {
+    try {
+      level_expansion::generate({{"generator", "level"}, {"description", path}}, "test.json");
+      ADD_FAILURE() << "accepted " << path;
+    } catch (const engine::data_error& e) {
+      EXPECT_NE(std::string(e.what()).find("test.json"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("description"), std::string::npos) << e.what();
     }
   }
 }

@@ -23,8 +23,18 @@ const std::vector<std::filesystem::path>& roots() { return root_list(); }
 void add_root_front(const std::filesystem::path& root) { root_list().insert(root_list().begin(), root); }
 void set_roots(std::vector<std::filesystem::path> r) { root_list() = std::move(r); }
 
+void check_path(const std::string& path) {
+  // A resource path names a file inside an asset root: an absolute path would replace the
+  // root, and ".." would climb out of it, so that data could read any file on the machine.
+  const std::filesystem::path p(path);
+  bool climbs = false;
+  for (const auto& part : p) climbs = climbs || part == "..";
+  if (p.has_root_path() || climbs || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos)
+    throw data_error("resource path \"" + path + "\": must stay inside the asset folders (no leading \"/\", no \"../\")");
+}
+
 std::optional<std::filesystem::path> find(const std::string& path, const std::string& extension) {
-  if (path.find("..") != std::string::npos) return std::nullopt;
+  check_path(path);
   for (auto& root : root_list()) {
     auto p = root / (path + extension);
     std::error_code ec;

@@ -22,6 +22,9 @@ const std::vector<std::filesystem::path>& roots();
 void add_root_front(const std::filesystem::path& root);
 void set_roots(std::vector<std::filesystem::path> roots);
 
+// A resource path is relative to the asset roots; an absolute one or one that climbs out with
+// ".." is a data error.
+void check_path(const std::string& path);
 // The file for a resource path such as "sounds/laser_beam" with the given extension.
 std::optional<std::filesystem::path> find(const std::string& path, const std::string& extension);
 bool exists(const std::string& path, const std::string& extension);
