@@ -129,7 +129,17 @@ TEST(generator, bad_parameters_are_data_errors_that_name_them) {
   };
   for (const row& r : {row{{{"generator", "spiral"}}, "spiral"}, row{{{"generator", "sphere"}, {"radius", "big"}}, "radius"},
                        row{{{"generator", "tube"}, {"points", {{0, 0, 0}}}}, "points"},
-                       row{{{"generator", "box"}, {"size", {1, 2}}}, "size"}}) {
+                       row{{{"generator", "box"}, {"size", {1, 2}}}, "size"},
+                       // Sizes that once built for minutes, or reached an integer cast unchecked.
+                       row{{{"generator", "tube"}, {"points", {{0, 0, 0}, {0, 0, 1e30}}}, {"noise", 0.1}}, "points"},
+                       row{{{"generator", "tube"}, {"points", {{0, 0, 0}, {0, 0, 4815}}}, {"rings_per_unit", 5}}, "rings"},
+                       row{{{"generator", "tube"}, {"points", {{0, 0, 0}, {0, 0, 10}}}, {"rings", 20000}, {"segments", 512}},
+                           "segments"},
+                       row{{{"generator", "sphere"}, {"segments", 1e300}}, "segments"},
+                       row{{{"generator", "sphere"}, {"segments", 1024}, {"rings", 1024}}, "segments"},
+                       row{{{"generator", "plane"}, {"subdivisions", {1e30, 2}}}, "subdivisions"},
+                       row{{{"generator", "plane"}, {"subdivisions", {4000, 4000}}}, "subdivisions"},
+                       row{{{"generator", "box"}, {"gradient", {{"axis", 1}}}}, "gradient"}}) {
     try {
       engine::mesh_generator::build(r.desc, "scenes/x.json");
       ADD_FAILURE() << "no error for " << r.desc.dump();
@@ -138,6 +148,23 @@ TEST(generator, bad_parameters_are_data_errors_that_name_them) {
       EXPECT_NE(std::string(e.what()).find("scenes/x.json"), std::string::npos) << e.what();
     }
   }
+}
+
+TEST(generator, colour_noise_holds_for_any_position) {
+  // The noise hash once overflowed signed integers on every level's colon, and cast positions
+  // past int's range; it now wraps in unsigned arithmetic and gives every vertex a colour in range.
+  for (float scale : {1.0f, 1e4f, 1e9f, 1e30f}) {
+    const json desc = {{"generator", "box"}, {"color_noise", 0.3}, {"scale", scale}, {"color", {0.5, 0.5, 0.5}}};
+    auto m = engine::mesh_generator::build(desc, "scenes/x.json");
+    for (const auto& c : m->colors()) {
+      EXPECT_GE(c.r, 0.5f * 0.7f - 1e-4f) << scale;
+      EXPECT_LE(c.r, 0.5f * 1.3f + 1e-4f) << scale;
+    }
+  }
+  const json tube = {{"generator", "tube"}, {"points", {{0, 0, -2}, {3, -1, 30}, {-2, 4, 60}}}, {"radius", 1.7},
+                     {"noise", 0.08}, {"color_noise", 0.1}, {"seed", 11}, {"rings_per_unit", 5}, {"segments", 22}};
+  auto m = engine::mesh_generator::build(tube, "scenes/x.json");
+  EXPECT_GT(m->vertices().size(), 1000u);
 }
 
 }  // namespace

@@ -16,6 +16,11 @@ namespace engine {
 namespace {
 using json = nlohmann::json;
 constexpr float pi = 3.14159265358979f;
+// Far above any model or colon (a level's wall is some ten thousand vertices), so that a typing
+// mistake is a data error rather than minutes of building.
+constexpr std::size_t c_max_vertices = 1000000;
+constexpr int c_max_tube_rings = 20000;
+constexpr float c_max_tube_length = 10000.0f;
 
 std::map<std::string, mesh_generator::function>& table();
 
@@ -36,13 +41,19 @@ struct params {
     return v;
   }
   int integer(const char* key, int fallback, int lo, int hi) const {
-    if (!j.contains(key)) return fallback;
-    const json& v = j[key];
-    if (!v.is_number_integer() && !(v.is_number() && std::floor(v.get<double>()) == v.get<double>()))
-      fail(key, "expected a whole number");
-    int i = static_cast<int>(v.get<double>());
-    if (i < lo || i > hi) fail(key, "expected " + std::to_string(lo) + ".." + std::to_string(hi));
-    return i;
+    return j.contains(key) ? whole_of(j[key], key, lo, hi) : fallback;
+  }
+  int whole_of(const json& v, const char* key, int lo, int hi) const {
+    if (!v.is_number() || std::floor(v.get<double>()) != v.get<double>()) fail(key, "expected a whole number");
+    // Range first: a float outside int's range must not reach the cast.
+    const double d = v.get<double>();
+    if (!(d >= lo && d <= hi)) fail(key, "expected " + std::to_string(lo) + ".." + std::to_string(hi));
+    return static_cast<int>(d);
+  }
+  void check_vertices(const char* key, double count) const {
+    if (count > static_cast<double>(c_max_vertices))
+      fail(key, "makes " + std::to_string(static_cast<long long>(std::min(count, 1e18))) + " vertices, more than " +
+                    std::to_string(c_max_vertices));
   }
   bool flag(const char* key, bool fallback) const {
     if (!j.contains(key)) return fallback;
@@ -129,6 +140,13 @@ profile read_color_profile(const params& p, const char* key) {
   return out;
 }
 
+// A coordinate's noise cell as an unsigned number; anything past int's range shares a cell.
+std::uint32_t cell_of(float x) {
+  const double d = std::floor(static_cast<double>(x));
+  if (!(d > -2147483648.0 && d < 2147483648.0)) return 0;
+  return static_cast<std::uint32_t>(static_cast<std::int64_t>(d));
+}
+
 float hash01(std::uint32_t a, std::uint32_t b, std::uint32_t seed) {
   std::uint32_t h = a * 374761393u + b * 668265263u + seed * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;
@@ -138,9 +156,11 @@ float hash01(std::uint32_t a, std::uint32_t b, std::uint32_t seed) {
 
 // Value noise wrapping around in u (around the tube), open along v.
 float wrap_noise(float u, float v, int cells_u, std::uint32_t seed) {
+  // u is 0..1 and v a bounded length, so both floors fit an int.
   float x = u * static_cast<float>(cells_u);
-  int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(v));
-  float fx = x - static_cast<float>(x0), fy = v - static_cast<float>(y0);
+  const float fx0 = std::floor(x), fy0 = std::floor(v);
+  int x0 = static_cast<int>(fx0), y0 = static_cast<int>(fy0);
+  float fx = x - fx0, fy = v - fy0;
   fx = fx * fx * (3 - 2 * fx);
   fy = fy * fy * (3 - 2 * fy);
   auto at = [&](int i, int k) {
@@ -196,7 +216,8 @@ struct builder {
 struct lathe_point {
   float radius, y, normal_r, normal_y, v;
 };
-void lathe(builder& b, std::vector<lathe_point> profile, int segments) {
+void lathe(builder& b, std::vector<lathe_point> profile, int segments, const params& p) {
+  p.check_vertices("segments", static_cast<double>(profile.size()) * (segments + 1));
   // Poles meet exactly, so that their triangles have no area and are left out.
   for (auto& p : profile)
     if (std::fabs(p.radius) < 1e-5f) p.radius = 0.0f;
@@ -255,8 +276,14 @@ void gen_box(const params& p, mesh& m) {
 void gen_plane(const params& p, mesh& m) {
   builder b(m);
   vec2 size = p.v2("size", vec2(1.0f));
-  vec2 subdiv = p.v2("subdivisions", vec2(1.0f));
-  int nx = std::max(1, static_cast<int>(subdiv.x)), nz = std::max(1, static_cast<int>(subdiv.y));
+  int nx = 1, nz = 1;
+  if (p.has("subdivisions")) {
+    const json& sd = p.j["subdivisions"];
+    if (!(sd.is_number() || (sd.is_array() && sd.size() == 2))) p.fail("subdivisions", "expected [x, z]");
+    nx = p.whole_of(sd.is_array() ? sd[0] : sd, "subdivisions", 1, 4096);
+    nz = p.whole_of(sd.is_array() ? sd[1] : sd, "subdivisions", 1, 4096);
+  }
+  p.check_vertices("subdivisions", static_cast<double>(nx + 1) * (nz + 1));
   for (int z = 0; z <= nz; ++z)
     for (int x = 0; x <= nx; ++x) {
       float u = static_cast<float>(x) / static_cast<float>(nx), v = static_cast<float>(z) / static_cast<float>(nz);
@@ -287,7 +314,7 @@ void gen_sphere(const params& p, mesh& m) {
     float phi = pi * static_cast<float>(k) / static_cast<float>(rings);
     prof.push_back({std::sin(phi) * r, std::cos(phi) * r, std::sin(phi), std::cos(phi), 1.0f - static_cast<float>(k) / static_cast<float>(rings)});
   }
-  lathe(b, prof, seg);
+  lathe(b, prof, seg, p);
 }
 
 void gen_capsule(const params& p, mesh& m) {
@@ -307,13 +334,14 @@ void gen_capsule(const params& p, mesh& m) {
     float y = std::cos(phi) * r - yc;
     prof.push_back({std::sin(phi) * r, y, std::sin(phi), std::cos(phi), 0.5f + y / h});
   }
-  lathe(b, prof, seg);
+  lathe(b, prof, seg, p);
 }
 
-void cylinder_like(builder& b, float r_bottom, float r_top, float h, int seg, bool cap_bottom, bool cap_top) {
+void cylinder_like(builder& b, float r_bottom, float r_top, float h, int seg, bool cap_bottom, bool cap_top,
+                   const params& p) {
   // The side normal leans with the slope of the side.
   vec2 n = glm::normalize(vec2(h, r_bottom - r_top));
-  lathe(b, {{r_bottom, -h * 0.5f, n.x, n.y, 0.0f}, {r_top, h * 0.5f, n.x, n.y, 1.0f}}, seg);
+  lathe(b, {{r_bottom, -h * 0.5f, n.x, n.y, 0.0f}, {r_top, h * 0.5f, n.x, n.y, 1.0f}}, seg, p);
   if (cap_bottom && r_bottom > 0) disc_at(b, r_bottom, -h * 0.5f, -1.0f, seg);
   if (cap_top && r_top > 0) disc_at(b, r_top, h * 0.5f, 1.0f, seg);
 }
@@ -323,13 +351,13 @@ void gen_cylinder(const params& p, mesh& m) {
   float r = p.number("radius", 0.5f, 0.0f);
   float rb = p.number("radius_bottom", r, 0.0f), rt = p.number("radius_top", r, 0.0f);
   bool caps = p.flag("caps", true);
-  cylinder_like(b, rb, rt, p.number("height", 2.0f, 0.0f), p.integer("segments", 12, 3, 1024), caps, caps);
+  cylinder_like(b, rb, rt, p.number("height", 2.0f, 0.0f), p.integer("segments", 12, 3, 1024), caps, caps, p);
 }
 
 void gen_cone(const params& p, mesh& m) {
   builder b(m);
   cylinder_like(b, p.number("radius", 0.5f, 0.0f), 0.0f, p.number("height", 1.0f, 0.0f),
-                p.integer("segments", 12, 3, 1024), p.flag("cap", true), false);
+                p.integer("segments", 12, 3, 1024), p.flag("cap", true), false, p);
 }
 
 void gen_torus(const params& p, mesh& m) {
@@ -341,7 +369,7 @@ void gen_torus(const params& p, mesh& m) {
     float a = 2.0f * pi * static_cast<float>(k) / static_cast<float>(ts);
     prof.push_back({R + r * std::cos(a), r * std::sin(a), std::cos(a), std::sin(a), static_cast<float>(k) / static_cast<float>(ts)});
   }
-  lathe(b, prof, seg);
+  lathe(b, prof, seg, p);
 }
 
 vec3 catmull_rom(const vec3& p0, const vec3& p1, const vec3& p2, const vec3& p3, float t) {
@@ -375,6 +403,9 @@ void gen_tube(const params& p, mesh& m) {
   std::vector<float> cum(dense.size(), 0.0f);
   for (std::size_t i = 1; i < dense.size(); ++i) cum[i] = cum[i - 1] + glm::length(dense[i] - dense[i - 1]);
   const float length = cum.back();
+  if (!(length <= c_max_tube_length))
+    p.fail("points", "the path is " + std::to_string(length) + " units long, more than " +
+                         std::to_string(static_cast<int>(c_max_tube_length)));
   auto at_length = [&](float s) {
     s = math::clamp(s, 0.0f, length);
     auto it = std::upper_bound(cum.begin(), cum.end(), s);
@@ -388,7 +419,12 @@ void gen_tube(const params& p, mesh& m) {
   const float radius = p.number("radius", 1.0f, 0.0f);
   const int seg = p.integer("segments", 16, 3, 1024);
   const float rpu = p.number("rings_per_unit", 4.0f, 0.01f, 1000.0f);
-  const int rings = p.integer("rings", std::max(2, static_cast<int>(std::lround(length * rpu)) + 1), 2, 100000);
+  // length and rings_per_unit are bounded, so their product fits an int.
+  const int rings = p.has("rings") ? p.integer("rings", 2, 2, c_max_tube_rings)
+                                   : std::max(2, static_cast<int>(std::lround(length * rpu)) + 1);
+  if (rings > c_max_tube_rings)
+    p.fail("rings_per_unit", "makes " + std::to_string(rings) + " rings, more than " + std::to_string(c_max_tube_rings));
+  p.check_vertices("segments", static_cast<double>(rings) * (seg + 1));
   const bool inward = p.flag("inward", true);
   const vec2 uvs = p.v2("uv_scale", vec2(1.0f, 0.25f));
   const float noise = p.number("noise", 0.0f, 0.0f, 1.0f);
@@ -525,7 +561,8 @@ void apply_common(const params& p, mesh& m) {
     const json& g = p.j["gradient"];
     if (!g.is_object()) p.fail("gradient", "expected {\"axis\", \"from\", \"to\"}");
     params gp{g, p.where};
-    std::string axis = g.value("axis", std::string("y"));
+    if (g.contains("axis") && !g["axis"].is_string()) p.fail("gradient", "axis must be \"x\", \"y\" or \"z\"");
+    std::string axis = g.contains("axis") ? g["axis"].get<std::string>() : std::string("y");
     int ax = axis == "x" ? 0 : axis == "y" ? 1 : axis == "z" ? 2 : -1;
     if (ax < 0) p.fail("gradient", "axis must be \"x\", \"y\" or \"z\"");
     color from = gp.col("from", color()), to = gp.col("to", color());
@@ -541,9 +578,10 @@ void apply_common(const params& p, mesh& m) {
     std::uint32_t seed = static_cast<std::uint32_t>(p.integer("seed", 1, -1000000, 1000000));
     for (std::size_t i = 0; i < col.size(); ++i) {
       // Keyed by position so that doubled seam vertices stay alike.
-      vec3 q = glm::floor(pos[i] * 997.0f);
-      float k = 1.0f + amp * (2.0f * hash01(static_cast<std::uint32_t>(static_cast<int>(q.x) * 73856093 ^ static_cast<int>(q.y) * 19349663),
-                                            static_cast<std::uint32_t>(static_cast<int>(q.z)), seed) - 1.0f);
+      // In unsigned arithmetic, which wraps where the signed products overflowed.
+      const vec3 q = pos[i] * 997.0f;
+      const std::uint32_t a = cell_of(q.x) * 73856093u ^ cell_of(q.y) * 19349663u;
+      float k = 1.0f + amp * (2.0f * hash01(a, cell_of(q.z), seed) - 1.0f);
       col[i] = color(math::clamp01(col[i].r * k), math::clamp01(col[i].g * k), math::clamp01(col[i].b * k), col[i].a);
     }
   }
@@ -552,6 +590,7 @@ void apply_common(const params& p, mesh& m) {
     for (auto& n : nrm) n = -n;
   }
   if (p.flag("flat", false)) {
+    p.check_vertices("flat", static_cast<double>(tri.size()));
     std::vector<vec3> np, nn;
     std::vector<vec2> nu;
     std::vector<color> nc;
@@ -603,6 +642,7 @@ void generate_into(const json& desc, const std::string& where, mesh& m, int dept
     for (auto& part : desc["parts"]) {
       mesh sub;
       generate_into(part, where, sub, depth + 1);
+      p.check_vertices("parts", static_cast<double>(m.vertices().size()) + static_cast<double>(sub.vertices().size()));
       auto& P = m.edit_vertices();
       auto& N = m.edit_normals();
       auto& U = m.edit_uvs();
