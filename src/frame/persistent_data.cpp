@@ -46,8 +46,9 @@ bool persistent_data::write_p_file() {
   f.prog4 = m_prog[4];
   f.wh = m_wh;
   f.sa = m_sa;
-  if (engine::io::write_text_atomic(folder / c_file_name, f.to_json_text())) return true;
-  engine::log::error(std::string("progress not saved: cannot write ") + (folder / c_file_name).string());
+  std::string why;
+  if (engine::io::write_text_atomic(folder / c_file_name, f.to_json_text(), &why)) return true;
+  engine::log::error("progress not saved: " + why);
   return false;
 }
 

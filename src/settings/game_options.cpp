@@ -68,8 +68,9 @@ bool game_options::write_options_file() {
   f.sound_volume = s_sound_volume;
   f.language = s_language;
   const auto path = options_path();
-  if (engine::io::write_text_atomic(path, f.to_json_text())) return true;
-  engine::log::error("options not saved: cannot write " + path.string());
+  std::string why;
+  if (engine::io::write_text_atomic(path, f.to_json_text(), &why)) return true;
+  engine::log::error("options not saved: " + why);
   return false;
 }
 

@@ -1,7 +1,9 @@
 #include "platform/io/file_system.hpp"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -18,6 +20,10 @@ std::filesystem::path& data_path() {
 bool& fail_before_rename() {
   static bool f = false;
   return f;
+}
+int& sync_count() {
+  static int n = 0;
+  return n;
 }
 }  // namespace
 
@@ -62,37 +68,59 @@ std::optional<std::string> read_text(const std::filesystem::path& p) {
   return ss.str();
 }
 
-bool write_text_atomic(const std::filesystem::path& p, std::string_view text) {
+bool write_text_atomic(const std::filesystem::path& p, std::string_view text, std::string* why) {
+  auto failed = [&](const std::string& reason) {
+    if (why) *why = reason;
+    return false;
+  };
+  auto failed_errno = [&](const std::string& what) { return failed(what + ": " + std::strerror(errno)); };
+  const auto folder = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
+  std::error_code ec;
+  if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec))
+    return failed("the data folder " + folder.string() + " is a file, not a folder");
   auto tmp = p;
   tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  // A save that was cut short leaves its temporary behind; it goes, whatever it is (a link too,
+  // which would otherwise be written through), before the new one is made.
+  if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) return failed_errno("cannot clear " + tmp.string());
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return failed_errno("cannot write " + tmp.string());
   const char* data = text.data();
   std::size_t left = text.size();
   while (left > 0) {
     ssize_t n = ::write(fd, data, left);
     if (n <= 0) {
+      const std::string reason = std::string("cannot write ") + tmp.string() + ": " + std::strerror(n < 0 ? errno : ENOSPC);
       ::close(fd);
       ::unlink(tmp.c_str());
-      return false;
+      return failed(reason);
     }
     data += n;
     left -= static_cast<std::size_t>(n);
   }
   if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    const std::string reason = "cannot flush " + tmp.string() + ": " + std::strerror(errno);
     ::unlink(tmp.c_str());
-    return false;
+    return failed(reason);
   }
-  if (fail_before_rename()) return false;  // the temporary stays behind, as after a crash
+  if (fail_before_rename()) return failed("stopped before the rename");  // the temporary stays, as after a crash
   if (std::rename(tmp.c_str(), p.c_str()) != 0) {
+    const std::string reason = "cannot replace " + p.string() + ": " + std::strerror(errno);
     ::unlink(tmp.c_str());
-    return false;
+    return failed(reason);
+  }
+  // The rename lives in the folder: until the folder is flushed a power cut may undo it.
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    if (::fsync(dir) == 0) ++sync_count();
+    ::close(dir);
   }
   return true;
 }
 
 namespace control {
 void set_fail_before_rename(bool fail) { fail_before_rename() = fail; }
+int folder_syncs() { return sync_count(); }
 }
 
 }  // namespace engine::io

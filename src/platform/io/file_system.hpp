@@ -14,13 +14,17 @@ void set_persistent_data_path(const std::filesystem::path& p);
 bool create_folder(const std::filesystem::path& p);
 bool exists(const std::filesystem::path& p);
 std::optional<std::string> read_text(const std::filesystem::path& p);
-// Writes to a temporary file in the same folder, flushes it, then renames it over the target,
-// so the old file survives any failure. Returns false (and leaves the target untouched) on error.
-bool write_text_atomic(const std::filesystem::path& p, std::string_view text);
+// Writes to a temporary file in the same folder (clearing one a cut-short save left), flushes
+// it, renames it over the target and flushes the folder, so the old file survives any failure
+// and the new one a power cut. Returns false (and leaves the target untouched) on error, with
+// the reason in `why` when given.
+bool write_text_atomic(const std::filesystem::path& p, std::string_view text, std::string* why = nullptr);
 
 namespace control {
 // Tests simulate a crash after the temporary file is written and before the rename.
 void set_fail_before_rename(bool fail);
+// How many saves have flushed their folder so far.
+int folder_syncs();
 }
 
 }  // namespace engine::io

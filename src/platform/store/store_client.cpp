@@ -109,8 +109,9 @@ bool store_stats() {
   for (const auto& id : s.achieved) doc["achievements"][id] = true;
   const auto folder = io::persistent_data_path();
   io::create_folder(folder);
-  if (io::write_text_atomic(folder / c_file_name, doc.dump(4) + "\n")) return true;
-  log::warning(std::string("store: cannot write ") + (folder / c_file_name).string());
+  std::string why;
+  if (io::write_text_atomic(folder / c_file_name, doc.dump(4) + "\n", &why)) return true;
+  log::warning("store: achievements not saved: " + why);
   return false;
 }
 
