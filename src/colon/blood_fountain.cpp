@@ -1,14 +1,20 @@
 #include "colon/blood_fountain.hpp"
 
+#include <algorithm>
+
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/random.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/scene/scene_object.hpp"
 
 namespace pellimor {
 
 void blood_fountain::awake() {
   thing::awake();
-  m_hp = engine::random::range(0.75f, 2.0f);
+  m_hp = m_start_hp = engine::random::range(0.75f, 2.0f);
+  m_jets.clear();
+  for (auto* ps : game_object().get_components_in_children<engine::particle_system>(true))
+    m_jets.push_back({ps, ps->emission_rate()});
   m_audio = get_component<engine::audio_source>();
   if (m_audio) {
     // Out of step with every other fountain: its own place in the loop, pitch and reach.
@@ -31,5 +37,13 @@ void blood_fountain::start() {
 }
 
 void blood_fountain::fixed_update() { move_with_colon(); }
+
+float blood_fountain::strength() const { return m_start_hp > 0.0f ? std::clamp(m_hp / m_start_hp, 0.0f, 1.0f) : 0.0f; }
+
+void blood_fountain::update() {
+  const float k = 0.15f + 0.85f * strength();
+  for (const jet& j : m_jets)
+    if (j.system->emission_rate() != j.rate * k) j.system->set_emission_rate(j.rate * k);
+}
 
 }  // namespace pellimor

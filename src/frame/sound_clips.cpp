@@ -28,6 +28,8 @@ void sound_clips::awake() {
   m_bloody_impact_splat = load("bloody_impact_splat");
   m_baby_cries = {load("baby_cry_7"), load("baby_cry_8"), load("baby_cry_9")};
   m_flesh_burn = load("flesh_burn");
+  m_grab_miss = load("grab_miss_clack");
+  m_instrument_refused = load("instrument_refused");
 }
 
 engine::audio_clip* sound_clips::load(const std::string& filename) const {

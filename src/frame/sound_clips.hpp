@@ -35,6 +35,8 @@ class sound_clips : public generic_singleton<sound_clips> {
   engine::audio_clip* m_bloody_impact_splat = nullptr;
   std::vector<engine::audio_clip*> m_baby_cries;
   engine::audio_clip* m_flesh_burn = nullptr;
+  engine::audio_clip* m_grab_miss = nullptr;
+  engine::audio_clip* m_instrument_refused = nullptr;
 
   void awake() override;
   // "sounds/<filename>"; null (and one log line) when it is not there.

@@ -8,18 +8,43 @@ class graphic;
 
 namespace pellimor {
 
-// The crosshair: opaque while the instrument's ray hits something, faint otherwise. The level
-// controller shows it whenever an instrument is in hand.
+// How the instrument in hand is doing with what it is aimed at.
+enum class crosshair_answer : int { none, working, refused };
+
+// The crosshair: opaque while the instrument's ray hits something, faint otherwise. It also
+// answers the instrument: amber and a little larger while the instrument works on what it is
+// aimed at (the laser cauterising, the cutter biting), a short red flash when the instrument
+// tried and could not (a grab that closed on nothing or on what it cannot hold, a blade too
+// weak for what it grinds). The level controller shows it whenever an instrument is in hand.
 class crosshair_ui : public generic_singleton<crosshair_ui> {
  public:
+  using answer = crosshair_answer;
+
+  static constexpr float c_refused_time = 0.45f;
+  static constexpr float c_working_scale = 1.3f;
+
   engine::ui::graphic* m_graphic = nullptr;
   engine::color m_in_range{1, 1, 1, 1};
   engine::color m_out_range{1, 1, 1, 0.25f};
+  engine::color m_working{1.0f, 0.72f, 0.18f, 1.0f};
+  engine::color m_refused{1.0f, 0.18f, 0.15f, 1.0f};
 
   void awake() override;
   void start() override;
+  void update() override;
 
-  void set_colour(bool _on_hit);
+  // Called by the instrument in hand once a frame: what its ray hits and how it is doing.
+  void set_colour(bool _on_hit, answer _answer = answer::none);
+  // Starts the red flash; it outlasts the frames' set_colour calls for c_refused_time.
+  void refuse();
+  // What the crosshair shows now (a refusal that has not run out wins over work).
+  answer shown() const;
+
+ private:
+  float m_refused_until = -1.0f;
+  answer m_answer = answer::none;
+  bool m_on_hit = false;
+  void apply();
 };
 
 }  // namespace pellimor

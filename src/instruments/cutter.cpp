@@ -6,6 +6,7 @@
 #include "frame/help_lib.hpp"
 #include "frame/particle_fx.hpp"
 #include "frame/sound_clips.hpp"
+#include "instruments/crosshair_ui.hpp"
 #include "instruments/hint_link.hpp"
 #include "instruments/instrument_lib.hpp"
 #include "instruments/instrument_switch.hpp"
@@ -63,6 +64,7 @@ void cutter::start() {
   }
   m_colon_damage_audio =
       instrument_lib::make_audio_object("cutter_colon_damage_audio", clips ? clips->m_laser_blood_poof : nullptr);
+  m_refused_audio = instrument_lib::make_audio_object("cutter_refused_audio", clips ? clips->m_instrument_refused : nullptr);
 }
 
 void cutter::on_destroy() {
@@ -122,8 +124,8 @@ void cutter::weapon_state_update() {
   bool pressed = false, held = false, released = false;
   view_lib::get_fire_button_input(pressed, held, released);
   const auto aim = instrument_lib::cast(c_raycast_distance, help_lib::c_scan_mask);
-  instrument_lib::set_crosshair(aim.hit);
   int choice = c_play_particles_none;
+  crosshair_answer answer = crosshair_answer::none;
 
   if (pressed && !m_fire_button_down) {
     instrument_lib::place_target(m_target, aim.hit ? aim.info.distance : c_raycast_distance);
@@ -132,6 +134,7 @@ void cutter::weapon_state_update() {
     aim_pose(p, q);
     start_movement(p, q, c_anim_state_to_target);
     m_fire_button_down = true;
+    m_refuse_timer = 0.0f;
   } else if (!held || !m_fire_button_down) {
     if (released && m_fire_button_down) {
       start_movement(m_end_position, engine::math::identity, c_anim_state_to_origin);
@@ -149,6 +152,16 @@ void cutter::weapon_state_update() {
         bool ended = false;
         choice = cut(*th, aim.info, ended);
         if (ended) return;
+        if (can_harm(type)) {
+          answer = crosshair_answer::working;
+        } else {
+          m_refuse_timer -= engine::time::delta();
+          if (m_refuse_timer <= 0.0f) {
+            m_refuse_timer = c_refuse_interval;
+            auto* clips = help_lib::get_sound();
+            instrument_lib::refuse(m_refused_audio, clips ? clips->m_instrument_refused : nullptr);
+          }
+        }
         if (help_lib::can_make_fleshy_grab_sound(type))
           play_drill_impact_flesh_sound(m_impact_audio);
         else if (help_lib::can_make_metallic_grab_sound(type))
@@ -160,6 +173,8 @@ void cutter::weapon_state_update() {
     // The arrived arm follows the aim at once.
     aim_pose(m_anim_target_position, m_anim_target_rotation);
   }
+
+  instrument_lib::set_crosshair(aim.hit, answer);
 
   for (int i = c_play_particles_blood; i <= c_play_particles_cream; ++i) {
     auto* e = emitter(i);
@@ -270,6 +285,24 @@ int cutter::cut(thing& th, const engine::raycast_hit& hit, bool& ended) {
       return c_play_particles_blood;
     default:
       return help_lib::can_make_sparks_with_cutter(th.m_thing_type) ? c_play_particles_metal : c_play_particles_none;
+  }
+}
+
+bool cutter::can_harm(thing_type type) {
+  switch (type) {
+    case thing_type::colon:
+    case thing_type::polyp:
+    case thing_type::tick:
+    case thing_type::louse:
+    case thing_type::egg_sack:
+    case thing_type::funny:
+    case thing_type::shotgun_shell:
+    case thing_type::ear:
+    case thing_type::eye:
+    case thing_type::tubby:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -4,7 +4,8 @@
 // there: things lose a hit point a second and burst when they run out, by kind (see the damage
 // table in cutter.cpp), the wall raises blood fountains (at least 1 unit apart) and stains, and
 // blood, sparks, chips or cream fly by material with matching impact sounds. The spinning blade
-// shakes the camera.
+// shakes the camera. While it bites the crosshair turns amber; grinding on what it cannot cut
+// buzzes and flashes the crosshair red, so the player knows to try another instrument.
 //
 // In a scene: a child of "/3d_camera" with the children "cutter_blade" (turns about its x axis;
 // an audio source for the drill) and "cutter_bolt" (an audio source for the impacts); it needs
@@ -12,6 +13,7 @@
 // the first kill and with m_bloody_texture after. See assets/gameobjects/instruments/cutter.json.
 #include <vector>
 
+#include "frame/thing_type.hpp"
 #include "instruments/instrument.hpp"
 #include "platform/core/math.hpp"
 
@@ -47,6 +49,8 @@ class cutter : public instrument_component<cutter, 3> {
   static constexpr int c_play_particles_metal = 1;
   static constexpr int c_play_particles_fatberg = 2;
   static constexpr int c_play_particles_cream = 3;
+  // Seconds between two refusals while the blade grinds on what it cannot cut.
+  static constexpr float c_refuse_interval = 0.9f;
 
   engine::material* m_material = nullptr;
   engine::texture* m_clean_texture = nullptr;
@@ -72,6 +76,8 @@ class cutter : public instrument_component<cutter, 3> {
   float m_blade_speed_mult = 0.0f;
   float m_sound_impact_timer = -1.0f;
   bool m_fire_button_down = false;
+  float m_refuse_timer = 0.0f;
+  engine::audio_source* m_refused_audio = nullptr;
   std::vector<engine::transform*> m_colon_blood_foundtain_list;
   engine::vec3 m_start_position{0.46f, -0.27f, -0.15f};
   engine::vec3 m_end_position{0.46f, -0.27f, 0.58f};
@@ -89,6 +95,8 @@ class cutter : public instrument_component<cutter, 3> {
 
   void make_cutter_bloody();
   bool can_create_colon_blood_fountain(const engine::vec3& _p) const;
+  // Whether the blade wears this kind down (the rest only spark or chip under it).
+  static bool can_harm(thing_type type);
   void play_drill_impact_flesh_sound(engine::audio_source* _a);
   void play_drill_impact_metal_sound(engine::audio_source* _a);
   void play_drill_impact_fatberg_sound(engine::audio_source* _a);

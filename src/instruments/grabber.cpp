@@ -104,7 +104,7 @@ void grabber::on_weapon_state_update() {
   transform().set_local_position(engine::math::lerp(m_anim_start_position, m_anim_target_position, f));
   set_jaws(engine::math::lerp(m_anim_start_jaw_angle, m_anim_target_jaw_angle, f));
   if (engine::math::approximately(f, 1.0f) && m_anim_state != c_anim_state_none) {
-    if (m_anim_state == c_anim_state_to_target) play_grab_sound(aim.hit);
+    if (m_anim_state == c_anim_state_to_target) answer_catch();
     instrument_lib::stop_servo();
     m_anim_state = c_anim_state_none;
   }
@@ -115,9 +115,11 @@ void grabber::on_weapon_state_update() {
 
 void grabber::grab(bool hit, const engine::vec3& point, float distance, thing* th) {
   colon* c = wall();
+  m_catch = catch_result::nothing;
   if (hit) {
     instrument_lib::place_target(m_target, distance);
     m_active_thing = nullptr;
+    m_catch = catch_result::refused;
     const thing_type type = th ? th->m_thing_type : thing_type::none;
     if (th && help_lib::is_grabbable_and_not_colon(type)) {
       if (th->m_is_plucked) {
@@ -132,6 +134,7 @@ void grabber::grab(bool hit, const engine::vec3& point, float distance, thing* t
       }
       if (c) c->m_grab_vector = engine::vec3(0.0f);
       m_active_thing = th;
+      m_catch = catch_result::thing;
       if (type == thing_type::tick || type == thing_type::louse) th->on_damaged();
     } else if (th && type == thing_type::colon) {
       m_is_deforming_colon = true;
@@ -139,6 +142,7 @@ void grabber::grab(bool hit, const engine::vec3& point, float distance, thing* t
       m_grab_distance = distance;
       m_grab_offset = engine::vec3(0.0f);
       if (c) c->compute_grab_weights(point);
+      m_catch = catch_result::wall;
     }
     if (m_is_deforming_colon) {
       m_last_grab_vector_mag = 0.0f;
@@ -177,6 +181,9 @@ void grabber::pull(const engine::vec3& origin, const engine::vec3& direction) {
     if (m_active_thing && help_lib::is_pluckable(m_active_thing->m_thing_type)) {
       m_active_thing->start_pluck(v, 0.2f, 4.0f);
       if (c) c->set_vertex_blood(m_initial_grab_position, engine::random::range(0.9f, 1.25f));
+    } else if (m_active_thing) {
+      // Rooted too deep to tear out: the snap says so, not only the wall's slap.
+      refuse();
     }
     m_active_thing = nullptr;
   } else if (c && c->m_stretch_audio) {
@@ -234,6 +241,27 @@ void grabber::start_snap_back(float _snap_volume) {
 
 void grabber::stop_stretch_sound() {
   if (auto* c = wall(); c && c->m_stretch_audio) c->m_stretch_audio->stop();
+}
+
+void grabber::answer_catch() {
+  switch (m_catch) {
+    case catch_result::nothing: {
+      auto* s = help_lib::get_sound();
+      instrument_lib::refuse(m_audio, s ? s->m_grab_miss : nullptr, 0.3f);
+      break;
+    }
+    case catch_result::refused:
+      refuse();
+      break;
+    default:
+      play_grab_sound(true);
+      break;
+  }
+}
+
+void grabber::refuse() {
+  auto* s = help_lib::get_sound();
+  instrument_lib::refuse(m_audio, s ? s->m_instrument_refused : nullptr);
 }
 
 void grabber::play_grab_sound(bool hit) {

@@ -3,7 +3,9 @@
 // most 3 units away) and closes them. Caught on the wall, or on a thing fixed in it, the wall
 // stretches with the jaws while fire is held and snaps back past 1.666 units or on release,
 // tearing a pluckable thing loose at the snap. Caught on a loose thing, the thing is carried and
-// set down on the wall under the crosshair on release.
+// set down on the wall under the crosshair on release. Jaws that close on nothing clack, and
+// a catch they cannot use (a thing they cannot hold, one too rooted to tear out at the snap)
+// buzzes; both flash the crosshair red.
 //
 // In a scene: a child of "/3d_camera" with an audio source and the child "grabber" holding the
 // jaws "grabber_upper_jaw_mesh" and "grabber_lower_jaw_mesh"; it needs "/3d_camera/hit_target".
@@ -32,12 +34,15 @@ class grabber : public instrument_component<grabber, 2> {
   static constexpr int c_anim_state_none = 0;
   static constexpr int c_anim_state_to_target = 1;
   static constexpr int c_anim_state_to_origin = 2;
+  // What the jaws closed on at the last press.
+  enum class catch_result { nothing, wall, thing, refused };
 
   engine::transform* m_ctransform = nullptr;
   engine::transform* m_upper_jaw = nullptr;
   engine::transform* m_lower_jaw = nullptr;
   thing* m_active_thing = nullptr;
   bool m_is_deforming_colon = false;
+  catch_result m_catch = catch_result::nothing;
   bool m_is_snapping_back = false;
   float m_snap_back_start_time = 0.0f;
   float m_last_grab_vector_mag = 0.0f;
@@ -87,6 +92,9 @@ class grabber : public instrument_component<grabber, 2> {
   float current_jaw_angle() const;
   void set_jaws(float angle);
   void play_grab_sound(bool hit);
+  // The sound and crosshair answer as the jaws close: a catch, a clack on nothing, a refusal.
+  void answer_catch();
+  void refuse();
   void stop_stretch_sound();
   static colon* wall();
 };

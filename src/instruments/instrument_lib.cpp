@@ -46,8 +46,20 @@ void instrument_lib::stop_servo() {
   if (auto* s = help_lib::get_servo_audio_source()) s->stop_playing_if_already_playing();
 }
 
-void instrument_lib::set_crosshair(bool on_hit) {
-  if (auto* c = help_lib::get_crosshair_ui()) c->set_colour(on_hit);
+void instrument_lib::set_crosshair(bool on_hit) { set_crosshair(on_hit, crosshair_answer::none); }
+
+void instrument_lib::set_crosshair(bool on_hit, crosshair_answer answer) {
+  if (auto* c = help_lib::get_crosshair_ui()) c->set_colour(on_hit, answer);
+}
+
+void instrument_lib::refuse(engine::audio_source* a, engine::audio_clip* clip, float volume) {
+  if (auto* c = help_lib::get_crosshair_ui()) c->refuse();
+  if (!a || !clip) return;
+  a->set_clip(clip);
+  a->set_loop(false);
+  a->set_pitch(1.0f);
+  a->set_volume(volume * sound_volume());
+  a->play();
 }
 
 particle_emission_controller* instrument_lib::emitter_of(engine::scene_object* clone) {

@@ -19,6 +19,7 @@ namespace pellimor {
 
 class particle_emission_controller;
 class thing;
+enum class crosshair_answer : int;
 
 class instrument_lib {
  public:
@@ -41,6 +42,9 @@ class instrument_lib {
   static void play_servo();
   static void stop_servo();
   static void set_crosshair(bool on_hit);
+  static void set_crosshair(bool on_hit, crosshair_answer answer);
+  // The instrument tried and could not: the crosshair flashes red and `a` plays the clip.
+  static void refuse(engine::audio_source* a, engine::audio_clip* clip, float volume = 0.35f);
 
   // The emission controller of one of the particle catalogue's live copies, or null.
   static particle_emission_controller* emitter_of(engine::scene_object* clone);

@@ -6,6 +6,7 @@
 #include "frame/help_lib.hpp"
 #include "frame/particle_fx.hpp"
 #include "frame/sound_clips.hpp"
+#include "instruments/crosshair_ui.hpp"
 #include "instruments/hint_link.hpp"
 #include "instruments/instrument_lib.hpp"
 #include "instruments/instrument_switch.hpp"
@@ -82,9 +83,9 @@ void laser::weapon_state_update() {
   bool pressed = false, held = false, released = false;
   view_lib::get_fire_button_input(pressed, held, released);
   const auto aim = instrument_lib::cast(c_ray_length, help_lib::c_scan_mask);
-  instrument_lib::set_crosshair(aim.hit);
   instrument_lib::place_target(m_target, aim.hit ? aim.info.distance : c_ray_length);
   int choice = c_use_none;
+  crosshair_answer answer = crosshair_answer::none;
 
   if (pressed) {
     // The press frame never burns.
@@ -97,6 +98,7 @@ void laser::weapon_state_update() {
         bool ended = false;
         burn(*th, aim.info, ended);
         if (ended) return;
+        if (can_burn(type)) answer = crosshair_answer::working;
         if (help_lib::can_make_fleshy_grab_sound(type) || help_lib::can_make_cracky_grab_sound(type))
           choice = c_use_smoke;
         else if (help_lib::can_make_metallic_grab_sound(type))
@@ -124,7 +126,24 @@ void laser::weapon_state_update() {
     instrument_lib::set_emission(m_smoke, 0.0f);
   }
 
+  instrument_lib::set_crosshair(aim.hit, answer);
   refresh_beam_effects();
+}
+
+bool laser::can_burn(thing_type type) {
+  switch (type) {
+    case thing_type::blood_fountain:
+    case thing_type::shotgun_shell:
+    case thing_type::fatberg:
+    case thing_type::tick:
+    case thing_type::louse:
+    case thing_type::eye:
+    case thing_type::funny:
+    case thing_type::tubby:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // The burn table. Health is seconds under the full beam; the wall keeps its own 1.5 s.

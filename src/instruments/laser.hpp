@@ -4,11 +4,13 @@
 // scorches the wall (one scorch and one puff of smoke per 1.5 s of burning), cauterises blood
 // fountains, and drains burnable things until they burst (see the burn table in laser.cpp).
 // Smoke rises from flesh and brittle things, sparks fly from metal. The instrument turns toward
-// the aim at no more than 100 degrees per second.
+// the aim at no more than 100 degrees per second. While the full beam drains an ailment the
+// crosshair turns amber, so a player on a fountain knows it (the jet weakens as it closes).
 //
 // In a scene: a child of "/3d_camera" with an audio source for the beam hum and a line renderer
 // among its children (two points, world space); its origin is the emitter's tip, where the beam
 // starts. It needs "/3d_camera/hit_target". See assets/gameobjects/instruments/laser.json.
+#include "frame/thing_type.hpp"
 #include "instruments/instrument.hpp"
 #include "platform/core/math.hpp"
 
@@ -63,6 +65,8 @@ class laser : public instrument_component<laser, 4> {
   void spin_up();
   void spin_down();
   void refresh_beam_effects();
+  // Whether the beam drains this kind (the wall only scorches; the rest shrug it off).
+  static bool can_burn(thing_type type);
   bool at_full_strength() const { return m_spin_up_time / c_spin_up_time_max >= 1.0f; }
 
  private:

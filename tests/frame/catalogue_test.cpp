@@ -127,7 +127,7 @@ TEST_F(catalogues, sound_clips_load_by_name_and_missing_ones_stay_empty) {
   EXPECT_EQ(s->m_cutter_flesh_impacts.size(), 3u);
   EXPECT_EQ(s->m_servo_motor, nullptr);
   EXPECT_TRUE(log.contains("sounds/servo_motor"));
-  EXPECT_TRUE(log.contains("sounds/flesh_burn"));  // the last one is still tried
+  EXPECT_TRUE(log.contains("sounds/instrument_refused"));  // the last one is still tried
   EXPECT_FALSE(log.contains("sounds/laser_beam"));
 }
 

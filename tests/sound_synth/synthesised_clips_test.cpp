@@ -28,7 +28,7 @@ const std::vector<std::string> c_catalogue = {
     "cutter_flesh_impact_1", "cutter_flesh_impact_2", "cutter_fatberg_impact_0", "cutter_fatberg_impact_1",
     "cutter_fatberg_impact_2", "cutter_metal_impact_0", "laser_beam", "flusher_stream", "scanner_scan",
     "shell_explosion", "laser_blood_poof", "bloody_impact_splat", "baby_cry_7", "baby_cry_8", "baby_cry_9",
-    "flesh_burn"};
+    "flesh_burn", "grab_miss_clack", "instrument_refused"};
 
 // Clips the game plays looping: their seams must be inaudible.
 const std::vector<std::string> c_must_loop = {
