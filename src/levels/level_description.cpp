@@ -206,8 +206,8 @@ level_description level_description::parse(const json& j, const std::string& fil
     t.only({"type", "lesson", "at", "length"});
     trigger_entry ts;
     ts.type = t.required_text("type");
-    if (!one_of(ts.type, {"tutorial", "hints", "hint_sequence", "transition", "end", "fade_out"}))
-      t.fail("type", "one of tutorial, hints, hint_sequence, transition, end, fade_out");
+    if (!one_of(ts.type, {"tutorial", "hints", "hint_sequence", "transition", "end", "fade_out", "door"}))
+      t.fail("type", "one of tutorial, hints, hint_sequence, transition, end, fade_out, door");
     ts.lesson = t.text("lesson", "");
     if (ts.type == "tutorial" && !one_of(ts.lesson, {"move", "look", "switch", "use"}))
       t.fail("lesson", "a tutorial trigger teaches move, look, switch or use");

@@ -270,6 +270,11 @@ class builder {
         m_objects.push_back(volume("level_end_" + n, t.at, t.length.value_or(1.5f), {{{"type", "level_transition_trigger"}}}));
       } else if (t.type == "fade_out") {
         m_objects.push_back(volume("level_fade_out_" + n, t.at, t.length.value_or(1.5f), {{{"type", "level_exit_trigger"}}}));
+      } else if (t.type == "door") {
+        // The endoscope coming up to the step's door opens it.
+        m_objects.push_back(volume("door_trigger_" + n, t.at, t.length.value_or(1.5f),
+                                   {{{"type", "rigid_body"}, {"m_is_kinematic", true}, {"m_use_gravity", false}},
+                                    {{"type", "door_trigger"}}}));
       }
     }
     if (hints && sequence) fail("triggers", "the hints of level 1-1 and the sequence of level 1-2 do not share a level");
