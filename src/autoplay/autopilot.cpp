@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
+#include "autoplay/autopilot_tubby.hpp"
 #include "frame/help_lib.hpp"
 #include "instruments/instrument.hpp"
 #include "platform/app/launch_options.hpp"
@@ -128,6 +130,7 @@ void autopilot::new_step() {
   m_task = {};
   m_done.clear();
   m_skipped.clear();
+  m_gave_up.clear();
   m_hands.reset();
   m_in_step = false;
   m_frame_set = false;
@@ -143,6 +146,7 @@ autopilot::action autopilot::action_for(const autopilot_eyes::seen& s) {
     case thing_type::egg_sack:
     case thing_type::ear:
     case thing_type::eye:
+    case thing_type::tubby:
       return action::cut;
     case thing_type::blood_fountain:
     case thing_type::fatberg:
@@ -273,8 +277,10 @@ bool autopilot::shell_in_the_line() {
 }
 
 void autopilot::skip(thing* t) {
-  // Tried again later, from wherever the view has got to by then.
-  m_skipped[t] = engine::time::now() + c_skip_time;
+  // Tried again later, from wherever the view has got to by then; given up on twice (sunk in a
+  // fold out of every line of sight, say), it is left where it is.
+  const bool twice = ++m_gave_up[t] >= 2;
+  m_skipped[t] = twice ? std::numeric_limits<float>::max() : engine::time::now() + c_skip_time;
 }
 
 bool autopilot::skipped(thing* t) const {
@@ -395,7 +401,11 @@ void autopilot::run_task() {
   autopilot_eyes::seen& s = *m_task.target;
   const action a = m_task.what;
   const int id = instrument_for(a);
-  const auto st = style_of(a);
+  auto st = style_of(a);
+  if (a != action::scan) {
+    st.standoff += autopilot_tubby::skin_margin(s);
+    st.reach += autopilot_tubby::skin_margin(s);
+  }
   const vec3 to = s.position - m_eye;
   const float dist = glm::length(to);
   const bool in_range = dist <= st.reach;
@@ -499,6 +509,20 @@ void autopilot::run_task() {
         m_done[s.t] = now;
         finish_task(false);
         return;
+      }
+      // In reach and aimed at, yet the wall is in the way for seconds: it has sunk into a fold
+      // or been thrown through the wall, out of reach for the rest of the step.
+      if (in_range && aligned && !on_target && !autopilot_eyes::clear_line(m_eye, s.position, s.t)) {
+        if (m_task.walled_since < 0.0f) m_task.walled_since = now;
+        if (now - m_task.walled_since > c_walled_time) {
+          trace("  behind the wall " + s.t->game_object().name());
+          m_gave_up[s.t] = 1;
+          skip(s.t);
+          finish_task(false);
+          return;
+        }
+      } else {
+        m_task.walled_since = -1.0f;
       }
       if (firing && !on_target) {
         if (m_task.off_target_since < 0.0f) m_task.off_target_since = now;

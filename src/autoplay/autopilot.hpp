@@ -31,6 +31,8 @@ class autopilot : public engine::subsystem {
   static constexpr float c_skip_time = 20.0f;
   // How long it watches a thing it swam up to.
   static constexpr float c_watch_time = 6.0f;
+  // How long a loose thing may sit behind the wall before it is left there.
+  static constexpr float c_walled_time = 3.0f;
   // The laser stays off with the shotgun shell this near the crosshair.
   static constexpr float c_shell_margin_degrees = 15.0f;
 
@@ -57,6 +59,7 @@ class autopilot : public engine::subsystem {
     int attempts = 0;
     int moving_frames = 0;
     float close_since = -1.0f;
+    float walled_since = -1.0f;
     engine::vec3 pull_direction{0.0f};
     engine::vec3 start_position{0.0f};
   };
@@ -86,6 +89,7 @@ class autopilot : public engine::subsystem {
   std::set<thing_type> m_scanned;          // kinds scanned, for the whole run
   std::map<thing*, float> m_done;          // this step, and when
   std::map<thing*, float> m_skipped;       // given up on until then
+  std::map<thing*, int> m_gave_up;         // how often
   engine::quat m_frame{1, 0, 0, 0};        // the view at the start of the step
   bool m_in_step = false;
   bool m_frame_set = false;

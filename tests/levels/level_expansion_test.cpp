@@ -109,6 +109,7 @@ TEST(level_expansion, triggers_span_the_tube_on_the_trigger_layer_and_bring_thei
                                  {{{"type", "tutorial"}, {"lesson", "look"}, {"at", 2}},
                                   {{"type", "hints"}, {"at", 3}},
                                   {{"type", "transition"}, {"at", 14}, {"length", 4}},
+                                  {{"type", "door"}, {"at", 11}},
                                   {{"type", "end"}, {"at", 19}}}}}));
   const json* t = find(scene, "tutorial_look_0");
   ASSERT_NE(t, nullptr);
@@ -124,6 +125,14 @@ TEST(level_expansion, triggers_span_the_tube_on_the_trigger_layer_and_bring_thei
   ASSERT_NE(borders, nullptr);
   EXPECT_NEAR(v3((*borders)["position"]).z, 16.0f, 1e-3f) << "the volume covers from 14 to 18";
   EXPECT_EQ(find(scene, "hint_1_2"), nullptr);
+  // The door's volume: a kinematic body, so that the endoscope's own trigger-free body sets it off.
+  const json* door = find(scene, "door_trigger_0");
+  ASSERT_NE(door, nullptr);
+  EXPECT_EQ((*door)["layer"], 10);
+  EXPECT_NEAR(v3((*door)["position"]).z, 11.0f, 1e-3f);
+  std::set<std::string> types;
+  for (auto& c : (*door)["components"]) types.insert(c["type"]);
+  EXPECT_EQ(types, (std::set<std::string>{"rigid_body", "door_trigger", "box_collider"}));
 }
 
 TEST(level_expansion, bad_descriptions_name_what_is_wrong) {
@@ -189,8 +198,11 @@ json level_scene(const std::string& name) {
 std::multiset<std::string> kinds(const json& scene) {
   std::multiset<std::string> out;
   for (auto& o : scene["objects"])
-    if (o.contains("template") && o["template"].get<std::string>().rfind("gameobjects/things/", 0) == 0)
-      out.insert(o["template"].get<std::string>().substr(19));
+    if (o.contains("template") && o["template"].get<std::string>().rfind("gameobjects/things/", 0) == 0) {
+      // The name carries the kind ("<kind>_<n>"); a thing may have a template of its own.
+      const std::string name = o["name"];
+      out.insert(name.substr(0, name.rfind('_')));
+    }
   return out;
 }
 
@@ -243,7 +255,10 @@ INSTANTIATE_TEST_SUITE_P(
                               {"polyp", "chewing_gum", "boiled_sweet", "dentures", "coin", "safety_pin", "thumb_tack", "ring"}},
                       patient{2, "music_level_2", "materials/colon_wall_pica",
                               {"steel_nail", "barbed_wire", "shaving", "battery", "hook", "razor", "safety_pin", "coin",
-                               "thumb_tack", "peanut", "boiled_sweet", "ring", "shotgun_shell"}}),
+                               "thumb_tack", "peanut", "boiled_sweet", "ring", "shotgun_shell"}},
+                      patient{4, "music_level_4", "materials/colon_wall_tubby",
+                              {"fatberg", "sweetcorn", "peanut", "chewing_gum", "egg_sack", "louse", "tick", "polyp",
+                               "tubby", "tubby_gib"}}),
     [](const auto& info) { return "level_" + std::to_string(info.param.level); });
 
 TEST(level_1, the_first_step_teaches_the_second_hints_and_the_third_ends_with_the_ring) {
@@ -275,6 +290,53 @@ TEST(level_2, the_ring_lies_before_the_second_steps_exit_and_the_shell_at_the_th
   EXPECT_FALSE(has_component(third, "level_transition_trigger")) << "flushing the shell ends it";
   for (const char* n : {"level_2_1_scene", "level_2_2_scene"})
     EXPECT_EQ(kinds(level_scene(n)).count("shotgun_shell"), 0u) << n;
+}
+
+TEST(level_4, egg_sacks_lie_in_every_step_and_the_third_ends_with_the_creature_and_its_gib) {
+  for (const char* n : {"level_4_1_scene", "level_4_2_scene"}) {
+    auto scene = level_scene(n);
+    EXPECT_GE(kinds(scene).count("egg_sack"), 1u) << n;
+    EXPECT_TRUE(has_component(scene, "level_transition_trigger")) << n;
+    EXPECT_EQ(kinds(scene).count("tubby"), 0u) << n;
+  }
+  auto third = level_scene("level_4_3_scene");
+  EXPECT_EQ(kinds(third).count("tubby"), 1u);
+  EXPECT_EQ(kinds(third).count("tubby_gib"), 1u);
+  EXPECT_FALSE(has_component(third, "level_transition_trigger")) << "flushing the creature's gib ends it";
+  // The creature bursts into the gib lying in the same step.
+  const json* creature = find(third, "tubby_0");
+  ASSERT_NE(creature, nullptr);
+  auto tmpl = json::parse(*engine::resources::load_text((*creature)["template"].get<std::string>()));
+  std::string gib;
+  for (auto& c : tmpl["components"])
+    if (c["type"] == "tubby_end") gib = c.value("m_tubby_gib", "");
+  ASSERT_FALSE(gib.empty());
+  EXPECT_NE(find(third, gib.substr(1)), nullptr) << gib;
+}
+
+TEST(level_5, the_first_step_is_the_funny_mans_and_its_door_opens_before_the_endoscope_reaches_it) {
+  auto scene = level_scene("level_5_1_scene");
+  const json* colon = find(scene, "colon");
+  ASSERT_NE(colon, nullptr);
+  EXPECT_EQ((*colon)["components"][0]["m_material"], "materials/colon_wall_funny");
+  EXPECT_EQ((*find(scene, "level_music"))["components"][0]["m_clip"], "sounds/music_level_5");
+  const std::set<std::string> lives{"finger", "ear", "eye", "toof", "tusk", "fang", "door"};
+  for (const auto& k : kinds(scene)) EXPECT_TRUE(lives.count(k)) << k << " does not live in the funny man";
+  for (const char* k : {"finger", "ear", "eye", "toof", "tusk", "fang"}) EXPECT_GE(kinds(scene).count(k), 1u) << k;
+  ASSERT_EQ(kinds(scene).count("door"), 1u);
+  const json* door = find(scene, "door_0");
+  const json* trigger = find(scene, "door_trigger_0");
+  const json* exit = find(scene, "level_end_0");
+  ASSERT_TRUE(door && trigger && exit);
+  pellimor::level_path path(level_description::parse(json::parse(*engine::resources::load_text("levels/level_5_1")), "t").path);
+  auto along = [&](const json& o) {
+    float best = 0.0f, nearest = 1e9f;
+    for (float s = 0.0f; s <= path.length(); s += 0.1f)
+      if (const float d = glm::length(path.point_at(s) - v3(o["position"])); d < nearest) nearest = d, best = s;
+    return best;
+  };
+  EXPECT_LT(along(*trigger) + 1.5f, along(*door)) << "the door swings open in front of the endoscope, not on it";
+  EXPECT_LT(along(*door), along(*exit)) << "the way out lies past the door";
 }
 
 }  // namespace
