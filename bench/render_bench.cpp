@@ -3,6 +3,7 @@
 // target, dithered, and shown on the window. Run with LP_NUM_THREADS=2 to see the phone-like
 // two-core case on llvmpipe.
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 

@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/time.hpp"
+#include "settings/help_lib_settings.hpp"
 
 namespace pellimor {
 

@@ -4,6 +4,7 @@
 #include "frame/help_lib.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/time.hpp"
+#include "settings/help_lib_settings.hpp"
 
 namespace pellimor {
 

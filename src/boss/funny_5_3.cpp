@@ -15,6 +15,7 @@
 #include "platform/scene/scene_loader.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/transform.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "things/worm_instancer.hpp"
 
 namespace pellimor {

@@ -8,6 +8,7 @@
 #include "platform/render/particle_system.hpp"
 #include "platform/scene/scene_loader.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "things/thing.hpp"
 
 namespace pellimor {

@@ -4,7 +4,7 @@
 // scene root, so its local position is a world position.
 #include "colon/instancer_base.hpp"
 #include "platform/core/routine.hpp"
-#include "platform/io/resources.hpp"
+#include "platform/io/object_template_fwd.hpp"
 
 namespace engine {
 class scene_object;

@@ -17,6 +17,7 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/shader.hpp"
 #include "platform/scene/world.hpp"
+#include "settings/help_lib_settings.hpp"
 
 namespace pellimor {
 

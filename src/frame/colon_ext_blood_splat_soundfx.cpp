@@ -7,6 +7,7 @@
 #include "platform/core/time.hpp"
 #include "platform/scene/registry.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "settings/help_lib_settings.hpp"
 
 namespace pellimor {
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/ui/raw_image.hpp"
 #include "settings/PSX_Dither_ImageEffect.hpp"
 #include "settings/game_options.hpp"
+#include "settings/help_lib_settings.hpp"
 
 namespace pellimor {
 namespace {

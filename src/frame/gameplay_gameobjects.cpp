@@ -1,6 +1,7 @@
 #include "frame/gameplay_gameobjects.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/io/resources.hpp"
 
 namespace pellimor {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "frame/generic_singleton.hpp"
-#include "platform/io/resources.hpp"
+#include "platform/io/object_template_fwd.hpp"
 
 namespace pellimor {
 

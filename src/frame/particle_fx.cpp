@@ -1,6 +1,7 @@
 #include "frame/particle_fx.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/io/resources.hpp"
 #include "platform/scene/scene_loader.hpp"
 
 namespace pellimor {

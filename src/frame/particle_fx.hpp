@@ -2,7 +2,7 @@
 #include <string>
 
 #include "frame/generic_singleton.hpp"
-#include "platform/io/resources.hpp"
+#include "platform/io/object_template_fwd.hpp"
 #include "platform/scene/scene_object.hpp"
 
 namespace pellimor {

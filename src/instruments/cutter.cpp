@@ -1,3 +1,4 @@
+#include "audio/help_lib_audio.hpp"
 #include "instruments/cutter.hpp"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ void cutter::update() {
   instrument_lib::stop_servo();
   m_blade_speed_mult = 0.0f;
   if (auto* cam = help_lib::get_gameplay_camera()) cam->m_jitter_weight = 0.0f;
-  instrument_lib::stop_if_playing(m_blade_audio);
+  help_lib::stop_audio_if_playing(m_blade_audio);
   m_fire_button_down = false;
   instrument_lib::set_emission(m_blood_spray, 0.0f);
   instrument_lib::set_emission(m_metal_sparks, 0.0f);
@@ -202,9 +203,9 @@ void cutter::step_blade() {
     m_blade_audio->set_volume(m_blade_speed_mult * 0.5f * instrument_lib::sound_volume());
     m_blade_audio->set_pitch(0.6f + 0.4f * m_blade_speed_mult);
     if (engine::math::approximately(m_blade_speed_mult, 0.0f))
-      instrument_lib::stop_if_playing(m_blade_audio);
+      help_lib::stop_audio_if_playing(m_blade_audio);
     else
-      instrument_lib::play_if_not_playing(m_blade_audio);
+      help_lib::play_audio_if_not_playing(m_blade_audio);
   }
   if (auto* cam = help_lib::get_gameplay_camera()) cam->m_jitter_weight = m_blade_speed_mult;
   if (m_blade_transform)
@@ -384,8 +385,8 @@ void cutter::play_drill_impact_fatberg_sound(engine::audio_source* _a) {
 }
 
 void cutter::stop_blade_sounds() {
-  instrument_lib::stop_if_playing(m_blade_audio);
-  instrument_lib::stop_if_playing(m_impact_audio);
+  help_lib::stop_audio_if_playing(m_blade_audio);
+  help_lib::stop_audio_if_playing(m_impact_audio);
 }
 
 void cutter::on_game_pause() {

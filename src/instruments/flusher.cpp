@@ -1,3 +1,4 @@
+#include "audio/help_lib_audio.hpp"
 #include "instruments/flusher.hpp"
 
 #include "colon/colon.hpp"
@@ -43,7 +44,7 @@ void flusher::start() {
 void flusher::update() {
   const auto r = instrument_switch::step(m_state, m_start_time, transform(), m_start_position, m_end_position);
   if (r != instrument_switch::result::stowed) return;
-  instrument_lib::stop_if_playing(m_audio);
+  help_lib::stop_audio_if_playing(m_audio);
   stop_particles();
 }
 
@@ -74,7 +75,7 @@ void flusher::weapon_state_update() {
     m_stream_volume_mult = m_flush_progress;
     if (m_audio) {
       m_audio->set_volume(c_flush_volume * instrument_lib::sound_volume());
-      instrument_lib::play_if_not_playing(m_audio);
+      help_lib::play_audio_if_not_playing(m_audio);
     }
     instrument_lib::set_emission(m_stream, 1.0f);
   } else if (held) {
@@ -119,17 +120,17 @@ void flusher::weapon_state_update() {
   const float level = flowing ? 1.0f : engine::math::clamp01(m_stream_volume_mult / m_last_distance);
   if (m_audio) {
     m_audio->set_volume(level * c_flush_volume * instrument_lib::sound_volume());
-    if (engine::math::approximately(level, 0.0f)) instrument_lib::stop_if_playing(m_audio);
+    if (engine::math::approximately(level, 0.0f)) help_lib::stop_audio_if_playing(m_audio);
   }
 }
 
 void flusher::on_game_pause() {
-  instrument_lib::stop_if_playing(m_audio);
+  help_lib::stop_audio_if_playing(m_audio);
   instrument_lib::stop_servo();
 }
 
 void flusher::stop_all_sounds_and_particles() {
-  instrument_lib::stop_if_playing(m_audio);
+  help_lib::stop_audio_if_playing(m_audio);
   instrument_lib::stop_servo();
   stop_particles();
 }

@@ -8,6 +8,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "things/thing.hpp"
 #include "view/gameplay_camera.hpp"
 
@@ -87,14 +88,6 @@ engine::audio_source* instrument_lib::make_audio_object(const std::string& name,
   a->set_loop(false);
   a->set_clip(clip);
   return a;
-}
-
-void instrument_lib::play_if_not_playing(engine::audio_source* a) {
-  if (a && !a->is_playing()) a->play();
-}
-
-void instrument_lib::stop_if_playing(engine::audio_source* a) {
-  if (a && a->is_playing()) a->stop();
 }
 
 void instrument_lib::set_volume(engine::audio_source* a, float volume) {

@@ -54,8 +54,7 @@ class instrument_lib {
 
   // A new root object with a one-shot audio source (2D, not playing on creation).
   static engine::audio_source* make_audio_object(const std::string& name, engine::audio_clip* clip);
-  static void play_if_not_playing(engine::audio_source* a);
-  static void stop_if_playing(engine::audio_source* a);
+  // Playing and stopping a looping sound: help_lib::play_audio_if_not_playing and its pair.
   static void set_volume(engine::audio_source* a, float volume);
 
   // The sound option as a factor 0..1.

@@ -1,3 +1,4 @@
+#include "audio/help_lib_audio.hpp"
 #include "instruments/laser.hpp"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ void laser::update() {
     refresh_beam_effects();
   } else if (r == instrument_switch::result::stowed) {
     if (m_beam) m_beam->set_width_multiplier(0.0f);
-    instrument_lib::stop_if_playing(m_beam_audio);
+    help_lib::stop_audio_if_playing(m_beam_audio);
     instrument_lib::set_emission(m_smoke, 0.0f);
     instrument_lib::set_emission(m_sparks, 0.0f);
   }
@@ -177,7 +178,7 @@ void laser::burn(thing& th, const engine::raycast_hit& hit, bool& ended) {
       th.m_hp -= dt;
       if (th.m_hp < 0.0f) {
         if (auto* s = th.game_object().get_component<shell>()) s->on_death();
-        instrument_lib::stop_if_playing(m_beam_audio);
+        help_lib::stop_audio_if_playing(m_beam_audio);
         ended = true;
       }
       break;
@@ -236,9 +237,9 @@ void laser::refresh_beam_effects() {
   if (m_beam_audio) {
     m_beam_audio->set_volume(t * 0.5f * instrument_lib::sound_volume());
     if (engine::math::approximately(t, 0.0f))
-      instrument_lib::stop_if_playing(m_beam_audio);
+      help_lib::stop_audio_if_playing(m_beam_audio);
     else
-      instrument_lib::play_if_not_playing(m_beam_audio);
+      help_lib::play_audio_if_not_playing(m_beam_audio);
   }
 }
 

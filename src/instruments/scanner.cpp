@@ -1,3 +1,4 @@
+#include "audio/help_lib_audio.hpp"
 #include "instruments/scanner.hpp"
 
 #include <algorithm>
@@ -173,12 +174,12 @@ void scanner::reduce_scan_progress() {
 
 void scanner::spin_up() {
   m_spin_up_time = std::min(m_spin_up_time + engine::time::delta(), c_spin_up_time_max);
-  instrument_lib::play_if_not_playing(m_audio);
+  help_lib::play_audio_if_not_playing(m_audio);
 }
 
 void scanner::spin_down() {
   m_spin_up_time = std::max(m_spin_up_time - engine::time::delta(), 0.0f);
-  instrument_lib::stop_if_playing(m_audio);
+  help_lib::stop_audio_if_playing(m_audio);
 }
 
 void scanner::refresh_spin_up_effects(float _t) {

@@ -4,6 +4,7 @@
 #include "frame/sound_clips.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "settings/help_lib_settings.hpp"
 
 namespace pellimor {
 

@@ -8,6 +8,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "settings/language_strings.hpp"
 #include "view/gameplay_camera.hpp"
 

@@ -22,6 +22,7 @@
 #include "platform/ui/method_registry.hpp"
 #include "platform/ui/raw_image.hpp"
 #include "platform/ui/text.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "settings/language_strings.hpp"
 
 namespace pellimor {

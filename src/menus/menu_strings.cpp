@@ -3,6 +3,7 @@
 #include "frame/help_lib.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/text.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "settings/language_table.hpp"
 
 namespace pellimor {

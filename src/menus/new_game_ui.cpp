@@ -7,6 +7,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/method_registry.hpp"
 #include "platform/ui/text.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "settings/language_strings.hpp"
 
 namespace pellimor {

@@ -13,6 +13,7 @@
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
 #include "settings/game_options.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "settings/language_strings.hpp"
 
 namespace pellimor {

@@ -3,6 +3,7 @@
 #include "audio/music_player.hpp"
 #include "frame/help_lib.hpp"
 #include "settings/PSX_Dither_ImageEffect.hpp"
+#include "settings/help_lib_settings.hpp"
 
 namespace pellimor {
 

@@ -6,6 +6,7 @@
 #include "platform/core/log.hpp"
 #include "platform/display/display.hpp"
 #include "platform/io/file_system.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "settings/options_file.hpp"
 
 namespace pellimor {

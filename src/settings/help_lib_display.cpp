@@ -9,6 +9,7 @@
 #include "platform/ui/raw_image.hpp"
 #include "settings/camera_render_target.hpp"
 #include "settings/game_options.hpp"
+#include "settings/help_lib_settings.hpp"
 
 namespace pellimor {
 namespace {

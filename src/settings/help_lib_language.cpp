@@ -7,6 +7,7 @@
 #include "frame/help_lib.hpp"
 #include "platform/core/log.hpp"
 #include "platform/io/file_system.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "settings/language_file.hpp"
 
 namespace pellimor {

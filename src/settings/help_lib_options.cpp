@@ -1,6 +1,6 @@
 // The option accessors of the shared library.
-#include "frame/help_lib.hpp"
 #include "settings/game_options.hpp"
+#include "settings/help_lib_settings.hpp"
 
 namespace pellimor {
 

@@ -1,3 +1,4 @@
+#include "settings/help_lib_settings.hpp"
 #include "settings/language_strings.hpp"
 
 #include "frame/help_lib.hpp"

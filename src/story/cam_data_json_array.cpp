@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "story/cam_data_json_array.hpp"
 
 #include "platform/scene/data_error.hpp"

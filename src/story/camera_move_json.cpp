@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "story/camera_move_json.hpp"
 
 #include "platform/scene/data_error.hpp"

@@ -1,3 +1,4 @@
+#include "settings/help_lib_settings.hpp"
 #include "story/end_scene_controller.hpp"
 
 #include "audio/audio_controller.hpp"

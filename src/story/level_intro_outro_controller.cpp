@@ -1,3 +1,4 @@
+#include "settings/help_lib_settings.hpp"
 #include "story/level_intro_outro_controller.hpp"
 
 #include <string>

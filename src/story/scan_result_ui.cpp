@@ -1,3 +1,4 @@
+#include "settings/help_lib_settings.hpp"
 #include "story/scan_result_ui.hpp"
 
 #include "frame/help_lib.hpp"

@@ -1,3 +1,4 @@
+#include "settings/help_lib_settings.hpp"
 #include "things/door.hpp"
 
 #include "colon/colon_displacement.hpp"

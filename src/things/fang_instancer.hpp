@@ -4,7 +4,7 @@
 // the monster bites there. It sits at the scene root, so its local pose is a world pose.
 #include "colon/instancer_base.hpp"
 #include "platform/core/routine.hpp"
-#include "platform/io/resources.hpp"
+#include "platform/io/object_template_fwd.hpp"
 
 namespace engine {
 class scene_object;

@@ -1,3 +1,4 @@
+#include "settings/help_lib_settings.hpp"
 #include "things/thing.hpp"
 
 #include "colon/blood_fountain.hpp"

@@ -22,7 +22,7 @@
 
 #include "frame/thing_type.hpp"
 #include "platform/core/math.hpp"
-#include "platform/io/resources.hpp"
+#include "platform/io/object_template_fwd.hpp"
 #include "platform/scene/component.hpp"
 
 namespace engine {

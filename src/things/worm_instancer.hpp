@@ -5,7 +5,7 @@
 #include <array>
 
 #include "platform/core/routine.hpp"
-#include "platform/io/resources.hpp"
+#include "platform/io/object_template_fwd.hpp"
 #include "platform/scene/component.hpp"
 
 namespace engine {

@@ -1,3 +1,4 @@
+#include "settings/help_lib_settings.hpp"
 #include "view/gameplay_camera.hpp"
 
 #include "frame/help_lib.hpp"

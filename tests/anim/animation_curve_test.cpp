@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <limits>
 
 #include "platform/anim/animation_curve.hpp"
+#include "platform/scene/data_error.hpp"
 
 using engine::animation_curve;
 using engine::curve_key;

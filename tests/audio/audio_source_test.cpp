@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "loopback_scene.hpp"
 #include "platform/audio/audio.hpp"

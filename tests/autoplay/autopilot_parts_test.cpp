@@ -1,6 +1,7 @@
 // The autopilot's route and hands on their own: the way along the waypoints is measured
 // without jumping across a fold, and the look follows a mouse of any rate and direction.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 

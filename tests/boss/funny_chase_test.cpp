@@ -19,7 +19,7 @@ namespace {
 
 using engine::vec3;
 using pellimor::funny_5_2;
-using pellimor::help_lib;
+namespace help_lib = pellimor::help_lib;
 using test::spy_instancer;
 
 const std::string& clip(int i) { return help_lib::s_clown_clips[static_cast<std::size_t>(i)]; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "colon/blood_fountain_instancer.hpp"
 #include "colon/colon.hpp"
@@ -11,6 +12,7 @@
 #include "platform/app/headless_world.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/time.hpp"
+#include "platform/io/resources.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"

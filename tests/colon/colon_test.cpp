@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "colon/starting_blood.hpp"
 #include "platform/audio/audio_clip.hpp"

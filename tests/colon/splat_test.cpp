@@ -1,9 +1,11 @@
 #include "colon/splat.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/app/headless_world.hpp"
 #include "platform/core/time.hpp"
+#include "platform/io/resources.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/scene/scene_loader.hpp"

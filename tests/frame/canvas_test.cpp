@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "frame/help_lib.hpp"
 #include "platform/app/headless_world.hpp"
@@ -7,7 +8,7 @@
 #include "platform/ui/canvas_scaler.hpp"
 #include "platform/input/input.hpp"
 
-using pellimor::help_lib;
+namespace help_lib = pellimor::help_lib;
 
 TEST(canvas_helpers, switch_canvas_and_scaler_and_take_the_named_cameras) {
   engine::headless_world w;

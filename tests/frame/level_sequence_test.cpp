@@ -7,7 +7,7 @@
 #include "frame/persistent_data.hpp"
 #include "platform/app/headless_world.hpp"
 
-using pellimor::help_lib;
+namespace help_lib = pellimor::help_lib;
 using V = std::vector<std::string>;
 
 TEST(level_sequence, five_levels_of_intro_three_steps_and_outro) {

@@ -5,7 +5,7 @@
 #include "platform/app/headless_world.hpp"
 #include "platform/input/input.hpp"
 
-using pellimor::help_lib;
+namespace help_lib = pellimor::help_lib;
 using pellimor::persistent_data;
 
 namespace {

@@ -10,9 +10,10 @@
 #include "frame/help_lib.hpp"
 #include "platform/app/headless_world.hpp"
 #include "platform/app/launch_options.hpp"
+#include "platform/display/display.hpp"
 #include "platform/store/store_client.hpp"
 
-using pellimor::help_lib;
+namespace help_lib = pellimor::help_lib;
 namespace store = engine::store;
 
 namespace {

@@ -6,8 +6,9 @@
 #include "frame/help_lib.hpp"
 #include "platform/app/headless_world.hpp"
 #include "platform/core/log.hpp"
+#include "platform/io/resources.hpp"
 
-using pellimor::help_lib;
+namespace help_lib = pellimor::help_lib;
 using pellimor::thing_type;
 
 namespace {

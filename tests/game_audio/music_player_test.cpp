@@ -4,7 +4,7 @@
 
 using pellimor::audio_controller;
 using pellimor::game_options;
-using pellimor::help_lib;
+namespace help_lib = pellimor::help_lib;
 using pellimor::music_player;
 
 namespace {

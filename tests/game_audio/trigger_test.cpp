@@ -1,4 +1,5 @@
 #include "audio/audio_controller_sound_trigger.hpp"
+#include "audio/help_lib_audio.hpp"
 #include "audio/music_player.hpp"
 #include "audio/music_trigger.hpp"
 #include "audio/sound_trigger.hpp"
@@ -10,7 +11,7 @@
 
 using pellimor::audio_controller;
 using pellimor::game_options;
-using pellimor::help_lib;
+namespace help_lib = pellimor::help_lib;
 
 namespace {
 

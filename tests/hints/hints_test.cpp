@@ -9,6 +9,7 @@
 #include "platform/scene/world.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/text.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "settings/language_strings.hpp"
 
 namespace {

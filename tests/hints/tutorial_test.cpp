@@ -10,6 +10,7 @@
 #include "platform/scene/world.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "settings/language_strings.hpp"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/scene/world.hpp"
 #include "platform/ui/text.hpp"
 #include "settings/PSX_Dither_ImageEffect.hpp"
+#include "settings/help_lib_settings.hpp"
 
 namespace {
 

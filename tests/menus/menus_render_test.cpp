@@ -2,6 +2,7 @@
 // real GL path and writes them as PNG (into $PELLIMOR_MENU_SHOTS, else the test's data folder),
 // then checks what a player would see in them.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>

@@ -12,6 +12,7 @@
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
 #include "settings/game_options.hpp"
+#include "settings/help_lib_settings.hpp"
 
 using pellimor::game_options;
 using pellimor::options_ui;

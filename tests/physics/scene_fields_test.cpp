@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "physics_scene.hpp"
 #include "platform/physics/capsule_collider.hpp"

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "frame/help_lib.hpp"
+#include "settings/help_lib_settings.hpp"
 
-using pellimor::help_lib;
+namespace help_lib = pellimor::help_lib;
 using res = engine::display::resolution;
 
 TEST(render_width, keeps_the_window_aspect_at_the_low_heights) {

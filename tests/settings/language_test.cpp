@@ -11,9 +11,10 @@
 #include "platform/io/resources.hpp"
 #include "platform/scene/data_error.hpp"
 #include "settings/game_options.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "settings/language_strings.hpp"
 
-using pellimor::help_lib;
+namespace help_lib = pellimor::help_lib;
 using pellimor::language_strings;
 using pellimor::language_table;
 using pellimor::language_type;

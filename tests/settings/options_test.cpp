@@ -14,9 +14,10 @@
 #include "platform/store/store_client.hpp"
 #include "settings/game_options.hpp"
 #include "settings/game_options_loader.hpp"
+#include "settings/help_lib_settings.hpp"
 
 using pellimor::game_options;
-using pellimor::help_lib;
+namespace help_lib = pellimor::help_lib;
 
 namespace {
 

@@ -9,9 +9,10 @@
 #include "platform/ui/raw_image.hpp"
 #include "settings/PSX_Dither_ImageEffect.hpp"
 #include "settings/game_options.hpp"
+#include "settings/help_lib_settings.hpp"
 
 using pellimor::game_options;
-using pellimor::help_lib;
+namespace help_lib = pellimor::help_lib;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/scene/data_error.hpp"
 #include "platform/scene/world.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "settings/language_strings.hpp"
 #include "story/cam_data_json_array.hpp"
 #include "story/cinematic_camera.hpp"

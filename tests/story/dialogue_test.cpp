@@ -8,9 +8,11 @@
 #include "frame/help_lib.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/core/log.hpp"
+#include "platform/io/resources.hpp"
 #include "platform/scene/scene_loader.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/text.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "settings/language_strings.hpp"
 #include "story/cinematic_camera.hpp"
 #include "story/dialogue_updater.hpp"
@@ -20,7 +22,7 @@
 namespace {
 
 using pellimor::dialogue_updater;
-using pellimor::help_lib;
+namespace help_lib = pellimor::help_lib;
 using pellimor::level_intro_controller;
 using story_test::story_world;
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-using pellimor::help_lib;
+namespace help_lib = pellimor::help_lib;
 using pellimor::main_menu_controller;
 using engine::input::key;
 using story_test::story_world;

@@ -9,6 +9,7 @@
 #include "platform/core/time.hpp"
 #include "platform/store/store_client.hpp"
 #include "platform/ui/text.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "settings/language_strings.hpp"
 #include "story/end_scene_controller.hpp"
 #include "story/level_intro_outro_controller.hpp"
@@ -17,7 +18,7 @@
 
 namespace {
 
-using pellimor::help_lib;
+namespace help_lib = pellimor::help_lib;
 using pellimor::level_outcome;
 using story_test::story_world;
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using pellimor::help_lib;
+namespace help_lib = pellimor::help_lib;
 using story_test::story_world;
 
 TEST(startup, the_logo_fades_in_for_one_and_a_half_seconds_and_holds_two_and_a_half) {

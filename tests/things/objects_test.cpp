@@ -10,6 +10,7 @@
 #include "platform/physics/rigid_body.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "things/door.hpp"
 #include "things/egg_larvae.hpp"
 #include "things/finger.hpp"
@@ -25,7 +26,7 @@ namespace {
 
 using engine::vec3;
 using nlohmann::json;
-using pellimor::help_lib;
+namespace help_lib = pellimor::help_lib;
 using pellimor::level_controller;
 
 // A body on the camera's layer that the test moves through trigger volumes.

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/data_error.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas_group.hpp"

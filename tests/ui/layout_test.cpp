@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_scaler.hpp"

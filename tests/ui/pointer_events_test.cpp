@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/render/camera.hpp"
 #include "platform/render/render_texture.hpp"
 #include "platform/ui/canvas.hpp"

@@ -1,6 +1,7 @@
 // Renders a menu screen of the 2D overlay's size (1024 x 576) to ui_preview.png in the working
 // directory, for a person to look at; checks that its title drew every glyph.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "gl_canvas.hpp"
 #include "platform/app/headless_world.hpp"

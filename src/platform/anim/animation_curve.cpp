@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 animation_curve::animation_curve(std::vector<curve_key> keys) {

@@ -3,7 +3,7 @@
 // slopes entering and leaving it. Outside the keys the curve holds its end values.
 #include <vector>
 
-#include "platform/scene/registry.hpp"
+#include "platform/scene/field_io.hpp"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/registry.hpp"
+#include "platform/scene/field_io.hpp"
 
 namespace engine {
 

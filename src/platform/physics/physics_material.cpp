@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/io/resources.hpp"
+#include "platform/scene/data_error.hpp"
 
 namespace engine {
 

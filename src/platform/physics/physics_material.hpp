@@ -7,7 +7,7 @@
 // (average < minimum < multiply < maximum) how their values mix.
 #include <string>
 
-#include "platform/scene/registry.hpp"
+#include "platform/scene/field_io.hpp"
 
 namespace engine {
 

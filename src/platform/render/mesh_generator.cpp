@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/math.hpp"
 #include "platform/render/mesh.hpp"

@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/math.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/scene/data_error.hpp"

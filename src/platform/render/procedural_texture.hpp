@@ -18,7 +18,7 @@
 // "tiling" and "offset" belong to the material that uses the texture and are ignored here.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 

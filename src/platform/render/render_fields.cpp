@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/display/display.hpp"
 #include "platform/io/resources.hpp"
 #include "platform/render/material.hpp"
@@ -10,6 +12,7 @@
 #include "platform/render/procedural_texture.hpp"
 #include "platform/render/render_texture.hpp"
 #include "platform/render/texture.hpp"
+#include "platform/scene/data_error.hpp"
 
 namespace engine {
 namespace {

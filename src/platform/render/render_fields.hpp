@@ -23,7 +23,7 @@
 #include "platform/render/light.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/render_state.hpp"
-#include "platform/scene/registry.hpp"
+#include "platform/scene/field_io.hpp"
 
 namespace engine {
 

@@ -1,7 +1,10 @@
+#include "platform/io/resources.hpp"
 #include "platform/scene/scene_loader.hpp"
 
 #include <functional>
 #include <map>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/scene/registry.hpp"
 #include "platform/scene/world.hpp"

@@ -8,10 +8,10 @@
 // order), children by name; anything else is added.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/math.hpp"
-#include "platform/io/resources.hpp"
+#include "platform/io/object_template_fwd.hpp"
 
 namespace engine {
 

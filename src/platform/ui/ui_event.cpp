@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "platform/ui/ui_event.hpp"
 
 #include "platform/scene/scene_object.hpp"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/scene/registry.hpp"
+#include "platform/scene/field_io.hpp"
 #include "platform/ui/method_registry.hpp"
 
 namespace engine::ui {
