@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/app/headless_world.hpp"
 #include "platform/input/input.hpp"

@@ -18,7 +18,7 @@
 
 namespace {
 
-using pellimor::help_lib;
+namespace help_lib = pellimor::help_lib;
 using pellimor::level_controller;
 
 std::vector<std::string> gameplay_steps() {
