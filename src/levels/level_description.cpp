@@ -91,7 +91,7 @@ bool one_of(const std::string& v, std::initializer_list<const char*> options) {
 level_description level_description::parse(const json& j, const std::string& file) {
   reader r(j, file, "");
   r.only({"generator", "description", "seed", "path", "radius", "widths", "chambers", "wall", "atmosphere", "start",
-          "waypoint_spacing", "music", "sounds", "lights", "blood", "things", "triggers", "objects"});
+          "waypoint_spacing", "music", "sounds", "lights", "blood", "things", "triggers", "places", "objects"});
   level_description d;
   d.seed = r.integer("seed", 1);
   if (!r.has("path") || !r.raw("path").is_array() || r.raw("path").size() < 2)
@@ -214,6 +214,30 @@ level_description level_description::parse(const json& j, const std::string& fil
     ts.at = t.required_number("at");
     if (t.has("length")) ts.length = t.number("length", 1.0f);
     d.triggers.push_back(ts);
+  });
+  r.each("places", [&](const reader& p) {
+    p.only({"name", "at", "angle", "offset", "wall", "lift", "turn", "across", "template", "components", "children",
+            "active", "scale", "layer", "tag"});
+    place ps;
+    ps.name = p.required_text("name");
+    ps.at = p.required_number("at");
+    if (p.has("angle")) ps.angle = p.number("angle", 0.0f);
+    ps.offset = p.number("offset", ps.offset);
+    if (p.has("wall")) {
+      if (!p.raw("wall").is_boolean()) p.fail("wall", "expected true or false");
+      ps.on_wall = p.raw("wall").get<bool>();
+    }
+    ps.lift = p.number("lift", ps.lift);
+    ps.turn = p.number("turn", ps.turn);
+    if (p.has("across")) {
+      ps.across = p.number("across", 1.0f);
+      if (*ps.across <= 0) p.fail("across", "a trigger box needs a positive length");
+    }
+    if ((ps.on_wall || ps.offset != 0) && !ps.angle) p.fail("angle", "a place on or towards the wall needs its angle");
+    if (ps.offset < 0 || ps.offset > 0.95f) p.fail("offset", "from 0 (the centreline) to 0.95 of the way to the wall");
+    for (auto it = p.j().begin(); it != p.j().end(); ++it)
+      if (one_of(it.key(), {"template", "components", "children", "active", "scale", "layer", "tag"})) ps.object[it.key()] = it.value();
+    d.places.push_back(std::move(ps));
   });
   if (r.has("objects")) {
     if (!r.raw("objects").is_array()) r.fail("objects", "expected an array of scene objects");

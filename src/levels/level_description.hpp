@@ -29,6 +29,11 @@
 //                {"type": "hints", "at": 6}, {"type": "hint_sequence", "at": 6},
 //                {"type": "transition", "at": 50, "length": 4},
 //                {"type": "end", "at": 55}, {"type": "fade_out", "at": 55}],
+//   "places": [{"name": "position_0", "at": 17, "turn": 180}, {"name": "bite", "at": 15, "angle": 270,
+//               "wall": true, "components": [...]}, {"name": "charge", "at": 11, "across": 1.5, ...}],
+//                                            named objects by distance along the path: on the
+//                                            centreline, towards the wall or standing on it, or a
+//                                            trigger box across the tube; the rest is copied
 //   "objects": [...]                          further scene objects, copied as they are
 // }
 //
@@ -79,6 +84,17 @@ class level_description {
     float at = 0, angle = 0, scale = 1, turn = 0, tilt = 0;
     std::optional<float> lift;
   };
+  struct place {
+    std::string name;
+    float at = 0;
+    std::optional<float> angle;   // towards the wall, or where on it
+    float offset = 0;             // of the way from the centreline to the wall at angle
+    bool on_wall = false;         // standing on the wall at angle, up along its normal
+    float lift = 0;               // off the wall along its normal
+    float turn = 0;               // about its up axis; 180 looks back along the path
+    std::optional<float> across;  // a trigger box of this length across the tube
+    nlohmann::json object = nlohmann::json::object();  // the rest of it, copied
+  };
   struct trigger_entry {
     std::string type, lesson;
     float at = 0;
@@ -100,6 +116,7 @@ class level_description {
   std::vector<old_blood> blood;
   std::vector<placed_thing> things;
   std::vector<trigger_entry> triggers;
+  std::vector<place> places;
   nlohmann::json objects = nlohmann::json::array();
 
   // Reads a description; a fault is a data error naming the file and the member.

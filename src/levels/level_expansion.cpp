@@ -58,6 +58,7 @@ class builder {
     add_things();
     add_audio();
     add_triggers();
+    add_places();
     for (auto& o : m_d.objects) m_objects.push_back(o);
     return {{"_", "expanded from the level description " + m_file + " (length " +
                       std::to_string(static_cast<int>(std::lround(m_path.length()))) + " units)"},
@@ -83,6 +84,7 @@ class builder {
     for (std::size_t i = 0; i < m_d.things.size(); ++i) check_at(m_d.things[i].at, "things[" + std::to_string(i) + "]");
     for (std::size_t i = 0; i < m_d.triggers.size(); ++i)
       check_at(m_d.triggers[i].at, "triggers[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < m_d.places.size(); ++i) check_at(m_d.places[i].at, "places[" + std::to_string(i) + "]");
   }
 
   float radius_at(float s) const { return m_d.radius * level_expansion::radius_factor(m_d, s); }
@@ -288,6 +290,38 @@ class builder {
       m_objects.push_back({{"name", "tutorials"}, {"components", {{{"type", "tutorial_ui_manager"}}}}});
       m_objects.push_back({{"name", "tutorial_move_kb_ui"}, {"template", c_tutorial_template}});
       m_objects.push_back({{"name", "tutorial_move_gp_ui"}, {"template", c_tutorial_template}});
+    }
+  }
+
+  void add_places() {
+    for (std::size_t i = 0; i < m_d.places.size(); ++i) {
+      const auto& p = m_d.places[i];
+      const std::string member = "places[" + std::to_string(i) + "]";
+      vec3 at = m_path.point_at(p.at);
+      quat q = m_path.rotation_at(p.at);
+      if (p.on_wall) {
+        const auto h = wall_at(p.at, *p.angle, member);
+        vec3 forward = engine::math::project_on_plane(m_path.tangent_at(p.at), h.normal);
+        if (glm::length(forward) < 1e-3f) forward = engine::math::project_on_plane(m_path.right_at(p.at), h.normal);
+        at = h.point + h.normal * p.lift;
+        q = engine::math::look_rotation(forward, h.normal);
+      } else if (p.angle && p.offset > 0.0f) {
+        const auto h = wall_at(p.at, *p.angle, member);
+        at += (h.point - at) * p.offset;
+      }
+      q = q * engine::math::angle_axis(p.turn, vec3(0, 1, 0));
+      json o = p.object;
+      o["name"] = p.name;
+      o["position"] = to_json(at);
+      o["rotation"] = to_json(q);
+      if (p.across) {
+        // Across the tube, on the trigger layer, reached by the endoscope alone.
+        const float r = radius_at(p.at) * c_volume_margin;
+        if (!o.contains("components")) o["components"] = json::array();
+        o["components"].push_back({{"type", "box_collider"}, {"m_is_trigger", true}, {"m_size", {2 * r, 2 * r, *p.across}}});
+        o["layer"] = help_lib::c_physics_layer_tutorial_trigger;
+      }
+      m_objects.push_back(o);
     }
   }
 
