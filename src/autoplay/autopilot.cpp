@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "autoplay/autopilot_boss.hpp"
 #include "autoplay/autopilot_tubby.hpp"
 #include "frame/help_lib.hpp"
 #include "instruments/instrument.hpp"
@@ -151,6 +152,8 @@ autopilot::action autopilot::action_for(const autopilot_eyes::seen& s) {
     case thing_type::blood_fountain:
     case thing_type::fatberg:
       return action::burn;
+    case thing_type::funny:
+      return autopilot_boss::fought(s) ? action::burn : action::none;
     default:
       break;
   }
@@ -238,7 +241,7 @@ void autopilot::play_frame() {
     const auto st = style_of(m_task.what);
     if (!m_task.target->active) {
       finish_task(true);
-    } else if (now - m_task.started > st.timeout) {
+    } else if (now - m_task.started > st.timeout && !autopilot_boss::fought(*m_task.target)) {
       skip(m_task.target->t);
       trace("  gave up");
       finish_task(false);
@@ -315,8 +318,9 @@ bool autopilot::choose_task() {
     // Something still moving is settling, or being flushed already.
     if (a == action::flush && s->speed > 0.3f) continue;
     const float d = glm::length(s->position - m_eye);
-    if (d > 10.0f) continue;
+    if (d > (autopilot_boss::fought(*s) ? autopilot_boss::c_sight : 10.0f)) continue;
     float score = d + (instrument_for(a) == m_held ? 0.0f : 1.5f);
+    if (autopilot_boss::fought(*s)) score -= 100.0f;  // while the monster stands, nothing else matters
     // Things far behind wait for the next look back.
     if (m_route.project(s->position, m_s, 10.0f) < m_s - 3.0f) score += 2.0f;
     if (score < best_score) {
@@ -326,6 +330,11 @@ bool autopilot::choose_task() {
     }
   }
   if (!best) return false;
+  if (autopilot_boss::beyond_the_wall(*best, m_route.point_at(m_route.project(best->position, m_s, 10.0f)))) {
+    m_skipped[best->t] = 1e30f;
+    trace(best->t->game_object().name() + " lies beyond the wall");
+    return false;
+  }
   trace(std::string(name_of(best_action)) + " " + best->t->game_object().name() + " at " +
         std::to_string(glm::length(best->position - m_eye)) + " (route " + std::to_string(m_s) + ")");
   m_task = {};
@@ -406,7 +415,8 @@ void autopilot::run_task() {
     st.standoff += autopilot_tubby::skin_margin(s);
     st.reach += autopilot_tubby::skin_margin(s);
   }
-  const vec3 to = s.position - m_eye;
+  if (autopilot_boss::fought(s)) st.standoff = autopilot_boss::c_standoff;
+  const vec3 to = (autopilot_boss::fought(s) ? autopilot_boss::aim_point(*s.t) : s.position) - m_eye;
   const float dist = glm::length(to);
   const bool in_range = dist <= st.reach;
   // The view cannot look straight down or up: a thing under it needs a step aside.
