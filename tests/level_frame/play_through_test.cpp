@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 namespace {
 
@@ -22,7 +23,8 @@ class play_through : public ::testing::Test {
   fs::path dir;
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("pellimor_lf_run_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("pellimor_lf_run_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+           std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     // The last step of level 1: the next entry is a dialogue, reached through the loading screen.
