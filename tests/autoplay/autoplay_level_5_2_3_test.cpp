@@ -20,11 +20,11 @@ namespace fs = std::filesystem;
 
 constexpr int c_frame_budget = 30000;  // about 17 minutes of play at 30 frames a second
 
-class autoplay_level_5 : public ::testing::Test {
+class autoplay_level_5_monster : public ::testing::Test {
  protected:
   fs::path dir;
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("pellimor_autoplay_level_5_" + std::to_string(::getpid()));
+    dir = fs::temp_directory_path() / ("pellimor_autoplay_level_5_2_3_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     // Position 23: the chase, the second step of level 5.
@@ -39,7 +39,7 @@ class autoplay_level_5 : public ::testing::Test {
   }
 };
 
-TEST_F(autoplay_level_5, the_autopilot_survives_the_chase_and_kills_the_monster) {
+TEST_F(autoplay_level_5_monster, the_autopilot_survives_the_chase_and_kills_the_monster) {
   const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy ") +
                           PELLIMOR_BINARY + " --no-render --scene level_base_scene --autoplay --autoplay-trace" +
                           " --fixed-frame-time 0.033 --seed 7 --no-ads --quit-on-scene loading_screen_scene" +
