@@ -385,6 +385,9 @@ void render_device::render() {
   maybe_screenshot();
   ++m_frames;
   SDL_GL_SwapWindow(m_window);
+  // An off-screen surface's swap flushes nothing: a threaded software rasteriser then queues
+  // frame after frame, holding every buffer they stream (hundreds of megabytes within seconds).
+  glFlush();
 }
 
 }  // namespace engine
