@@ -104,4 +104,36 @@ TEST(audio_clip_load, a_scene_naming_a_missing_clip_is_a_data_error) {
   }
 }
 
+TEST(audio_clip_release, a_clip_goes_with_the_last_scene_that_asked_for_it_unless_a_source_still_holds_it) {
+  test::sound_folder folder;
+  const auto held_by_scene = folder.tone(test::sound_folder::unique("scene_speaker"), 440.0f, 0.2f);
+  const auto asked_at_run = folder.tone(test::sound_folder::unique("one_off"), 330.0f, 0.2f);
+  const auto shared = folder.tone(test::sound_folder::unique("shared"), 220.0f, 0.2f);
+  const auto kept_alive = folder.tone(test::sound_folder::unique("kept_alive"), 550.0f, 0.2f);
+  engine::headless_world w;
+  audio_clip::release_unused();  // what earlier tests left
+  auto& world = engine::world::instance();
+  auto& first = w.load_scene_json(
+      {{"objects", {{{"name", "speaker"}, {"components", {{{"type", "audio_source"}, {"m_clip", held_by_scene}}}}}}}},
+      "first_scene");
+  auto& second = w.load_scene_json({{"objects", nlohmann::json::array()}}, "second_scene");
+  ASSERT_EQ(world.active_scene(), &first);
+  audio_clip::load(asked_at_run);
+  audio_clip* both = audio_clip::load(shared);
+  auto& keeper = w.create("keeper");
+  keeper.add_component<engine::audio_source>()->set_clip(audio_clip::load(kept_alive));
+  world.dont_destroy_on_load(keeper);
+  world.set_active_scene(&second);
+  EXPECT_EQ(audio_clip::load(shared), both);
+  const std::size_t before = audio_clip::cached_bytes();
+
+  EXPECT_EQ(audio_clip::release_unused(), 0) << "every clip's scene is still loaded";
+  world.unload_scene(first);
+  EXPECT_EQ(audio_clip::release_unused(), 2) << "the speaker's clip and the one asked for in the first scene";
+  EXPECT_EQ(audio_clip::cached_bytes(), before - 2 * 8820 * sizeof(std::int16_t));
+  EXPECT_EQ(audio_clip::load(shared), both) << "the second scene asked for it too";
+  EXPECT_EQ(keeper.get_component<engine::audio_source>()->clip()->name(), kept_alive) << "a source holds it";
+  EXPECT_EQ(audio_clip::release_unused(), 0);
+}
+
 }  // namespace

@@ -4,13 +4,18 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <unordered_set>
 
 #include <AL/al.h>
 #include <SDL.h>
 
 #include "platform/audio/audio_device.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/io/resources.hpp"
 #include "platform/scene/data_error.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/world.hpp"
 
 namespace engine {
 
@@ -71,13 +76,60 @@ std::unique_ptr<audio_clip> audio_clip::from_samples(std::string name, const std
 
 audio_clip* audio_clip::load(const std::string& path) {
   auto& c = cache();
-  if (auto it = c.find(path); it != c.end()) return it->second.get();
-  auto file = resources::find(path, ".wav");
-  if (!file) return nullptr;
-  auto clip = read_wav(*file, path);
-  auto* raw = clip.get();
-  c[path] = std::move(clip);
-  return raw;
+  audio_clip* clip = nullptr;
+  if (auto it = c.find(path); it != c.end()) {
+    clip = it->second.get();
+  } else {
+    auto file = resources::find(path, ".wav");
+    if (!file) return nullptr;
+    auto read = read_wav(*file, path);
+    clip = read.get();
+    c[path] = std::move(read);
+  }
+  // Loads during a scene's building see that scene as the active one.
+  const scene* active = world::instance().active_scene();
+  const std::string user = active ? active->name() : std::string();
+  if (std::find(clip->m_scenes.begin(), clip->m_scenes.end(), user) == clip->m_scenes.end()) clip->m_scenes.push_back(user);
+  return clip;
+}
+
+int audio_clip::release_unused() {
+  std::unordered_set<const audio_clip*> held;
+  world::instance().for_each_object(
+      [&](scene_object& o) {
+        for (auto* s : o.get_components<audio_source>())
+          if (s->clip()) held.insert(s->clip());
+      },
+      true);
+  auto& d = audio_device::instance();
+  int released = 0;
+  auto& c = cache();
+  for (auto it = c.begin(); it != c.end();) {
+    const audio_clip& clip = *it->second;
+    // A clip asked for outside any scene (no active one) stays for the run.
+    const bool scene_loaded = std::any_of(clip.m_scenes.begin(), clip.m_scenes.end(), [](const std::string& n) {
+      return n.empty() || scene_manager::get_scene_by_name(n) != nullptr;
+    });
+    const bool playing = clip.m_buffer && clip.m_buffer_generation == d.generation() && d.buffer_in_use(clip.m_buffer);
+    if (scene_loaded || playing || held.count(&clip)) {
+      ++it;
+      continue;
+    }
+    it = c.erase(it);
+    ++released;
+  }
+  return released;
+}
+
+std::size_t audio_clip::cached_bytes() {
+  std::size_t n = 0;
+  for (auto& [path, clip] : cache()) n += clip->m_samples.size() * sizeof(std::int16_t);
+  return n;
+}
+
+audio_clip::~audio_clip() {
+  auto& d = audio_device::instance();
+  if (m_buffer && m_buffer_generation == d.generation() && d.has_mixer()) d.delete_buffer(m_buffer);
 }
 
 audio_clip* audio_clip::load_required(const std::string& path) {

@@ -1,6 +1,6 @@
 #pragma once
 // A sound: 16-bit samples (mono or stereo) read from a WAV file, loaded by resource path
-// ("sounds/laser_beam") from the asset folders and cached for the run.
+// ("sounds/laser_beam") from the asset folders and cached while a loaded scene may use it.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -25,6 +25,17 @@ class audio_clip {
   static std::unique_ptr<audio_clip> from_samples(std::string name, const std::vector<float>& samples,
                                                   int channels, int frequency);
 
+  // Frees the cached clips that no loaded scene asked for, that no audio source holds and that
+  // no voice plays (after every scene load): a clip remembers the scenes that were active when
+  // it was asked for. Returns how many went.
+  static int release_unused();
+  // The samples the cache holds, bytes.
+  static std::size_t cached_bytes();
+
+  ~audio_clip();
+  audio_clip(const audio_clip&) = delete;
+  audio_clip& operator=(const audio_clip&) = delete;
+
   const std::string& name() const { return m_name; }
   float length() const;  // seconds
   int channels() const { return m_channels; }
@@ -42,6 +53,7 @@ class audio_clip {
   int m_frequency = 44100;
   mutable unsigned int m_buffer = 0;
   mutable std::uint64_t m_buffer_generation = 0;
+  std::vector<std::string> m_scenes;  // active when the cache handed it out
 };
 
 // Scene fields name a clip by resource path ("sounds/x", or just "x"); null leaves it empty.

@@ -207,6 +207,30 @@ int audio_device::acquire(audio_source* owner, int priority) {
   return chosen;
 }
 
+bool audio_device::buffer_in_use(unsigned int buffer) const {
+  for (auto& v : m_voices) {
+    ALint attached = 0;
+    alGetSourcei(v.source, AL_BUFFER, &attached);
+    if (static_cast<unsigned int>(attached) == buffer) return true;
+  }
+  return false;
+}
+
+void audio_device::delete_buffer(unsigned int buffer) {
+  auto it = std::find(m_buffers.begin(), m_buffers.end(), buffer);
+  if (it == m_buffers.end()) return;
+  m_buffers.erase(it);
+  for (auto& v : m_voices) {
+    ALint attached = 0;
+    alGetSourcei(v.source, AL_BUFFER, &attached);
+    if (static_cast<unsigned int>(attached) != buffer) continue;
+    alSourceStop(v.source);
+    alSourcei(v.source, AL_BUFFER, 0);
+  }
+  const ALuint b = buffer;
+  alDeleteBuffers(1, &b);
+}
+
 void audio_device::release(int voice) {
   if (voice < 0 || voice >= static_cast<int>(m_voices.size())) return;
   auto& v = m_voices[static_cast<std::size_t>(voice)];

@@ -62,6 +62,9 @@ class audio_device {
 
   // Buffers made on this output, deleted when it closes.
   void track_buffer(unsigned int buffer) { m_buffers.push_back(buffer); }
+  // Whether a voice has the buffer attached; and deleting one early (its voices stopped first).
+  bool buffer_in_use(unsigned int buffer) const;
+  void delete_buffer(unsigned int buffer);
 
   // Components that follow their objects every frame.
   void add(audio_source* s);

@@ -1,8 +1,10 @@
 #include "platform/audio/audio_service.hpp"
 
 #include "platform/app/launch_options.hpp"
+#include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/core/time.hpp"
+#include "platform/scene/scene_manager.hpp"
 
 namespace engine {
 
@@ -10,6 +12,12 @@ bool audio_service::start(const launch_options& options) {
   auto& d = audio_device::instance();
   if (options.has("--audio-device")) d.request_device(options.value("--audio-device"));
   d.open();
+  // What the scene left behind goes once the next one stands.
+  static bool listening = false;
+  if (!listening) {
+    listening = true;
+    scene_manager::add_loaded_listener([](const std::string&) { audio_clip::release_unused(); });
+  }
   return true;
 }
 

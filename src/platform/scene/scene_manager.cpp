@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.hpp"
+#include "platform/core/memory.hpp"
 #include "platform/io/resources.hpp"
 #include "platform/scene/data_error.hpp"
 #include "platform/scene/scene_loader.hpp"
@@ -94,6 +95,7 @@ scene& load_scene_now(const std::string& name, load_scene_mode mode) {
   auto& w = world::instance();
   if (mode == load_scene_mode::single) {
     for (auto* s : w.loaded_scenes()) w.unload_scene(*s);
+    memory::release_free_heap();
   }
   scene& s = w.create_scene(name, build_index_of(name));
   if (mode == load_scene_mode::single) w.set_active_scene(&s);
