@@ -30,6 +30,7 @@ const engine::option_registration k_trace_option("--autoplay-trace", false, "log
 const engine::subsystem_registration<autopilot> k_service(5);
 
 autopilot* s_live = nullptr;
+bool s_hands_off = false;
 
 struct action_style {
   float standoff;  // where to stand from the target
@@ -182,8 +183,17 @@ int autopilot::instrument_for(action a) {
   }
 }
 
+void autopilot::set_hands_off(bool off) { s_hands_off = off; }
+
 void autopilot::begin_frame() {
   ++m_frames;
+  if (s_hands_off) {
+    if (!m_let_go) m_hands.reset();
+    m_let_go = true;
+    m_reset_pending = true;
+    return;
+  }
+  m_let_go = false;
   if (m_reset_pending) {
     m_reset_pending = false;
     new_step();

@@ -44,6 +44,9 @@ class autopilot : public engine::subsystem {
 
   // What the autopilot does with a thing of this kind in this state, scanning aside.
   static action action_for(const autopilot_eyes::seen& s);
+  // While another driver (the soak's monkey) has the controls, the autopilot lets go of them
+  // and starts the step afresh when it has them back.
+  static void set_hands_off(bool off);
   static int instrument_for(action a);
   // Flushing a thing of this kind ends the step.
   static bool ends_step(thing_type k);
@@ -95,6 +98,7 @@ class autopilot : public engine::subsystem {
   bool m_frame_set = false;
   bool m_was_playing = false;
   bool m_reset_pending = true;
+  bool m_let_go = false;
   int m_held = 0;                          // the instrument the autopilot asked for last
   float m_switch_asked_at = -10.0f;
   float m_tap_at = -10.0f;
