@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -181,6 +182,40 @@ TEST_F(synthesised_clips, the_level_ambiences_sit_where_their_names_put_them) {
                   c.factor * signal_measure::band_power(w.samples(), w.rate(), c.quieter))
             << c.name << " at " << c.louder << " and " << c.quieter << " Hz";
     }
+}
+
+TEST_F(synthesised_clips, the_tubby_and_funny_ambiences_sound_like_their_names) {
+    // Grease spits high, the hum in his belly and the knocks on the door are low, the cackle
+    // is a voice above its own rumble.
+    struct band_check {
+        const char* name;
+        double louder, quieter, factor;
+    };
+    const band_check checks[] = {
+        {"fat_sizzle", 5000.0, 150.0, 10.0},
+        {"belly_hum", 118.0, 3000.0, 100.0},
+        {"distant_cackle", 800.0, 60.0, 10.0},
+        {"door_knock", 100.0, 4000.0, 100.0},
+    };
+    for (const auto& c : checks) {
+        const auto& w = clip(c.name);
+        EXPECT_GT(signal_measure::band_power(w.samples(), w.rate(), c.louder),
+                  c.factor * signal_measure::band_power(w.samples(), w.rate(), c.quieter))
+            << c.name << " at " << c.louder << " and " << c.quieter << " Hz";
+    }
+    // Knock knock: two loud moments a third of a second apart, then only the echo.
+    const auto& knock = clip("door_knock");
+    const std::size_t window = static_cast<std::size_t>(knock.rate() / 50);  // 20 ms
+    std::vector<double> level;
+    for (std::size_t i = 0; i + window <= knock.samples().size(); i += window)
+        level.push_back(signal_measure::rms({knock.samples().begin() + static_cast<long>(i),
+                                             knock.samples().begin() + static_cast<long>(i + window)}));
+    const double loudest = *std::max_element(level.begin(), level.end());
+    std::vector<double> onsets;
+    for (std::size_t i = 1; i < level.size(); ++i)
+        if (level[i] > 0.5 * loudest && level[i - 1] <= 0.5 * loudest) onsets.push_back(0.02 * static_cast<double>(i));
+    ASSERT_EQ(onsets.size(), 2u);
+    EXPECT_NEAR(onsets[1] - onsets[0], 0.32, 0.05);
 }
 
 }  // namespace
