@@ -8,4 +8,8 @@ void PSX_Dither_ImageEffect::on_render_image(engine::render_texture& src, engine
   engine::dither::apply(src, dst, m_material);
 }
 
+engine::material* PSX_Dither_ImageEffect::render_image_material() const {
+  return m_material ? m_material : engine::dither::default_material();
+}
+
 }  // namespace pellimor

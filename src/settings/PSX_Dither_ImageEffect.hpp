@@ -16,6 +16,7 @@ class PSX_Dither_ImageEffect : public generic_singleton<PSX_Dither_ImageEffect> 
 
   bool has_render_image() const override { return true; }
   void on_render_image(engine::render_texture& src, engine::render_texture& dst) override;
+  engine::material* render_image_material() const override;
 };
 
 }  // namespace pellimor

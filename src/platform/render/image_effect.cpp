@@ -12,6 +12,8 @@ void image_effect::on_render_image(render_texture& src, render_texture& dst) {
   graphics::blit(src, dst, m_material ? m_material : dither::default_material());
 }
 
+material* image_effect::render_image_material() const { return m_material ? m_material : dither::default_material(); }
+
 namespace {
 const registration<image_effect> reg("image_effect", [](auto& f) { f.field("m_material", &image_effect::m_material); });
 }  // namespace

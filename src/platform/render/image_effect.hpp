@@ -16,6 +16,7 @@ class image_effect : public component {
 
   bool has_render_image() const override { return true; }
   void on_render_image(render_texture& src, render_texture& dst) override;
+  material* render_image_material() const override;
 };
 
 }  // namespace engine

@@ -35,7 +35,9 @@ const subsystem_registration<render_device> reg(100);
 constexpr int max_lights = 4;
 const int main_tex_id = shader::property_to_id("_MainTex");
 
-bool is_fullscreen_shader(const shader* s) { return s && (s->name() == "blit" || s->name() == "dither"); }
+bool is_fullscreen_shader(const shader* s) {
+  return s && (s->name() == "blit" || s->name() == "dither" || s->name() == "compose");
+}
 }  // namespace
 
 render_device* render_device::current() { return current_device(); }
@@ -59,6 +61,10 @@ bool render_device::start(const launch_options& options) {
   glGenVertexArrays(1, &vao);
   m_fullscreen_vao = vao;
   m_blit_material = new material(shader::find("blit"));
+  m_compose_material = new material(shader::find("compose"));
+  int depth_bits = 0;
+  SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth_bits);
+  m_window_has_depth = depth_bits > 0;
   m_screenshot = options.screenshot;
   m_screenshot_frame = options.screenshot_frame >= 0 ? options.screenshot_frame
                                                      : (options.frames > 0 ? options.frames - 1 : -1);
@@ -80,6 +86,8 @@ void render_device::shutdown() {
   }
   delete m_blit_material;
   m_blit_material = nullptr;
+  delete m_compose_material;
+  m_compose_material = nullptr;
   gpu::context_destroyed();
   SDL_GL_MakeCurrent(m_window, nullptr);
   SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
@@ -234,6 +242,12 @@ void render_device::draw_list(render_list& list) {
   glBindVertexArray(0);
 }
 
+bool render_device::folds_into_composition(const render_texture* target) const {
+  if (!target || target != m_fold_target || m_folded_dither || m_effects.size() != 1) return false;
+  const material* m = m_effects[0]->render_image_material();
+  return m && m->get_shader() && m->get_shader()->name() == "dither";
+}
+
 void render_device::render_camera(camera& cam) {
   render_texture* target = cam.m_target_texture;
   const int tw = target ? target->width() : m_window_width;
@@ -242,15 +256,23 @@ void render_device::render_camera(camera& cam) {
   m_effects.clear();
   for (const auto& c : cam.game_object().components())
     if (c.get() != &cam && c->has_render_image() && c->is_active_and_enabled()) m_effects.push_back(c.get());
+  // The dither of the picture that the composition shows first is applied by the composition
+  // itself, so the camera draws straight into its target.
+  if (folds_into_composition(target)) {
+    m_folded_dither = m_effects[0]->render_image_material();
+    m_effects.clear();
+  }
 
-  // With image effects the scene is drawn into a temporary target first.
+  // With image effects, or onto a window without a depth buffer, the scene is drawn into a
+  // temporary target first.
+  const bool via_temporary = !m_effects.empty() || (!target && !m_window_has_depth);
   render_texture* scene_target = target;
-  if (!m_effects.empty()) {
+  if (via_temporary) {
     scene_target = render_texture::get_temporary(tw, th, true);
     if (cam.m_clear_flags != camera_clear::solid_color && target) blit(*target, scene_target, nullptr);
   }
   bind_target(scene_target);
-  if (!m_effects.empty() && !target && cam.m_clear_flags != camera_clear::solid_color) {
+  if (via_temporary && !target && cam.m_clear_flags != camera_clear::solid_color) {
     // Keep what the window shows under a camera that does not clear.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene_target->framebuffer());
@@ -259,11 +281,14 @@ void render_device::render_camera(camera& cam) {
   }
   glDepthMask(GL_TRUE);
   m_cache.valid = false;
+  // Only a target that has a depth buffer has one to clear.
+  const bool has_depth = scene_target ? scene_target->has_depth() : m_window_has_depth;
+  const GLbitfield depth_bit = has_depth ? GL_DEPTH_BUFFER_BIT : 0;
   if (cam.m_clear_flags == camera_clear::solid_color) {
     glClearColor(cam.m_background.r, cam.m_background.g, cam.m_background.b, cam.m_background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  } else if (cam.m_clear_flags == camera_clear::depth_only) {
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | depth_bit);
+  } else if (cam.m_clear_flags == camera_clear::depth_only && depth_bit) {
+    glClear(depth_bit);
   }
   glFrontFace(GL_CW);  // front faces turn clockwise on screen, as the meshes are written
 
@@ -281,7 +306,7 @@ void render_device::render_camera(camera& cam) {
   run_camera_overlays(cam, tw, th);
   invalidate_state();
 
-  if (!m_effects.empty()) {
+  if (via_temporary) {
     render_texture* src = scene_target;
     for (std::size_t i = 0; i < m_effects.size(); ++i) {
       const bool last = i + 1 == m_effects.size();
@@ -296,6 +321,27 @@ void render_device::render_camera(camera& cam) {
     }
     invalidate_state();
   }
+}
+
+void render_device::compose(const window_composition& comp) {
+  static const int layer_ids[window_composition::max_layers] = {
+      main_tex_id, shader::property_to_id("_Layer1"), shader::property_to_id("_Layer2"), shader::property_to_id("_Layer3")};
+  material* m = m_compose_material;
+  shader* s = m->get_shader();
+  for (int i = 0; i < window_composition::max_layers; ++i) m->set_texture(layer_ids[i], i < comp.count ? comp.layers[i] : nullptr);
+  m->set_float("_LayerCount", static_cast<float>(comp.count));
+  m->set_vector("_WindowSize", vec4(static_cast<float>(m_window_width), static_cast<float>(m_window_height), 0, 0));
+  m->set_float("_Dither", m_folded_dither ? 1.0f : 0.0f);
+  if (m_folded_dither)
+    for (const char* p : {"_ColorDepth", "_DitherStrength", "_DitherScale"}) m->set_float(p, m_folded_dither->get_float(p));
+  bind_target(nullptr);
+  neutral_state();
+  if (!s || !s->use()) return;
+  m->apply(*s);
+  glBindVertexArray(m_fullscreen_vao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  invalidate_state();
 }
 
 void render_device::blit(texture& src, render_texture* dst, material* mat) {
@@ -357,10 +403,18 @@ void render_device::render() {
   SDL_GL_MakeCurrent(m_window, static_cast<SDL_GLContext>(m_context));
   update_window_size();
 
-  bind_target(nullptr);
-  glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // A window composed in one opaque pass is fully overwritten: nothing to clear.
+  window_composition comp;
+  const bool composed = m_composition_enabled && query_window_composition(m_window_width, m_window_height, comp);
+  m_last_composed = composed;
+  m_fold_target = composed ? comp.layers[0] : nullptr;
+  m_folded_dither = nullptr;
+  if (!composed) {
+    bind_target(nullptr);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | (m_window_has_depth ? GL_DEPTH_BUFFER_BIT : 0));
+  }
   m_cache.valid = false;
 
   m_cameras.assign(camera::all_cameras().begin(), camera::all_cameras().end());
@@ -370,13 +424,18 @@ void render_device::render() {
 
   bind_target(nullptr);
   neutral_state();
-  // Lower order first, enable order within an order (insertion sort: the list is tiny and this
-  // allocates nothing).
-  m_blits.assign(screen_blit::all_blits().begin(), screen_blit::all_blits().end());
-  for (std::size_t i = 1; i < m_blits.size(); ++i)
-    for (std::size_t k = i; k > 0 && m_blits[k - 1]->m_order > m_blits[k]->m_order; --k) std::swap(m_blits[k - 1], m_blits[k]);
-  for (auto* b : m_blits)
-    if (b->m_texture && b->is_active_and_enabled()) blit(*b->m_texture, nullptr, nullptr);
+  if (composed) {
+    // Whatever lay under the composition (screen blits) would be covered by it.
+    compose(comp);
+  } else {
+    // Lower order first, enable order within an order (insertion sort: the list is tiny and
+    // this allocates nothing).
+    m_blits.assign(screen_blit::all_blits().begin(), screen_blit::all_blits().end());
+    for (std::size_t i = 1; i < m_blits.size(); ++i)
+      for (std::size_t k = i; k > 0 && m_blits[k - 1]->m_order > m_blits[k]->m_order; --k) std::swap(m_blits[k - 1], m_blits[k]);
+    for (auto* b : m_blits)
+      if (b->m_texture && b->is_active_and_enabled()) blit(*b->m_texture, nullptr, nullptr);
+  }
   bind_target(nullptr);
   neutral_state();
   run_screen_overlays(m_window_width, m_window_height);

@@ -22,6 +22,7 @@ class render_texture;
 class screen_blit;
 class shader;
 class texture;
+struct window_composition;
 
 class render_device : public subsystem {
  public:
@@ -37,6 +38,11 @@ class render_device : public subsystem {
   int window_height() const { return m_window_height; }
   std::uint64_t frames_rendered() const { return m_frames; }
 
+  // Whether the last frame was composed in one pass (see render_hooks' window_composition);
+  // tests turn the composition off to compare it with the layers blended one by one.
+  bool last_frame_composed() const { return m_last_composed; }
+  void set_composition_enabled(bool on) { m_composition_enabled = on; }
+
   // Used by engine::graphics.
   void blit(texture& src, render_texture* dst, material* mat);
   std::vector<std::uint8_t> capture_window(int& width, int& height);
@@ -47,6 +53,8 @@ class render_device : public subsystem {
 
  private:
   void render_camera(camera& cam);
+  bool folds_into_composition(const render_texture* target) const;
+  void compose(const window_composition& comp);
   void draw_list(render_list& list);
   void set_state(const render_state& s);
   void neutral_state();
@@ -61,6 +69,13 @@ class render_device : public subsystem {
   std::uint64_t m_frames = 0;
   std::uint32_t m_fullscreen_vao = 0;
   material* m_blit_material = nullptr;
+  material* m_compose_material = nullptr;
+  bool m_window_has_depth = true;
+  bool m_composition_enabled = true;
+  bool m_last_composed = false;
+  // This frame: the composition's first layer, and the dither folded into composing it.
+  render_texture* m_fold_target = nullptr;
+  material* m_folded_dither = nullptr;
 
   std::string m_screenshot;
   long long m_screenshot_frame = -1;

@@ -12,7 +12,18 @@ std::vector<screen_overlay>& screen_overlays() {
   static std::vector<screen_overlay> v;
   return v;
 }
+window_composer& composer() {
+  static window_composer c;
+  return c;
+}
 }  // namespace
+
+void set_window_composer(window_composer c) { composer() = std::move(c); }
+
+bool query_window_composition(int window_width, int window_height, window_composition& out) {
+  out = {};
+  return composer() && composer()(window_width, window_height, out) && out.count > 0;
+}
 
 void add_camera_overlay(camera_overlay overlay) { camera_overlays().push_back(std::move(overlay)); }
 

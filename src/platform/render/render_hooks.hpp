@@ -6,6 +6,7 @@
 namespace engine {
 
 class camera;
+class render_texture;
 
 // Called with the camera's framebuffer bound and its viewport set, after its scene was drawn
 // and before its image effects. GL state on entry: depth test, culling and blending off; the
@@ -19,5 +20,19 @@ void run_camera_overlays(camera& cam, int target_width, int target_height);
 using screen_overlay = std::function<void(int window_width, int window_height)>;
 void add_screen_overlay(screen_overlay overlay);
 void run_screen_overlays(int window_width, int window_height);
+
+// A module whose bottom layer of the window is nothing but render targets stretched over all of
+// it can hand that composition to the renderer, which then draws it as one opaque pass (the
+// first layer opaque, the others premultiplied over it) instead of blending each over a
+// cleared window, and leaves those layers out of its own overlay drawing. Asked once a frame,
+// before any camera draws; at most four layers.
+struct window_composition {
+  static constexpr int max_layers = 4;
+  render_texture* layers[max_layers] = {};
+  int count = 0;
+};
+using window_composer = std::function<bool(int window_width, int window_height, window_composition& out)>;
+void set_window_composer(window_composer composer);
+bool query_window_composition(int window_width, int window_height, window_composition& out);
 
 }  // namespace engine

@@ -216,6 +216,47 @@ void main() {
 }
 )";
 
+// The window's picture in one opaque pass: the base layer (the 3D view, dithered here when its
+// camera's dither was folded in, on the base layer's own pixel grid) with up to three
+// premultiplied layers over it (the interface). Sampled where the stretched quads would be.
+const char* compose_fs = R"(#version 300 es
+precision highp float;
+uniform sampler2D _MainTex;
+uniform sampler2D _Layer1;
+uniform sampler2D _Layer2;
+uniform sampler2D _Layer3;
+uniform float _LayerCount;
+uniform float _Dither;
+uniform vec4 _WindowSize;
+uniform float _ColorDepth;
+uniform float _DitherStrength;
+uniform float _DitherScale;
+out vec4 o_color;
+const float bayer[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0,
+                                  3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+// The texel a point-filtered quad over the whole window shows at this pixel; a pixel centred
+// exactly on a texel edge takes the texel below (left of) it.
+ivec2 texel_of(sampler2D s) {
+  vec2 size = vec2(textureSize(s, 0));
+  return clamp(ivec2(floor((gl_FragCoord.xy * size - 0.01) / _WindowSize.xy)), ivec2(0), ivec2(size) - 1);
+}
+vec3 over(vec3 below, vec4 layer) { return layer.rgb + (1.0 - layer.a) * below; }
+void main() {
+  ivec2 base = texel_of(_MainTex);
+  vec3 c = texelFetch(_MainTex, base, 0).rgb;
+  if (_Dither > 0.5) {
+    ivec2 p = ivec2((vec2(base) + 0.5) / max(_DitherScale, 1.0)) & 3;
+    float threshold = (bayer[p.y * 4 + p.x] + 0.5) / 16.0;
+    float levels = max(_ColorDepth - 1.0, 1.0);
+    c = clamp(floor(c * levels + mix(0.5, threshold, clamp(_DitherStrength, 0.0, 1.0))) / levels, 0.0, 1.0);
+  }
+  if (_LayerCount > 1.5) c = over(c, texelFetch(_Layer1, texel_of(_Layer1), 0));
+  if (_LayerCount > 2.5) c = over(c, texelFetch(_Layer2, texel_of(_Layer2), 0));
+  if (_LayerCount > 3.5) c = over(c, texelFetch(_Layer3, texel_of(_Layer3), 0));
+  o_color = vec4(c, 1.0);
+}
+)";
+
 constexpr render_state opaque{blend_mode::opaque, cull_mode::back, true, true, render_state::queue_opaque};
 constexpr render_state transparent_alpha{blend_mode::alpha, cull_mode::off, false, true, render_state::queue_transparent};
 constexpr render_state transparent_add{blend_mode::additive, cull_mode::off, false, true, render_state::queue_transparent};
@@ -231,6 +272,7 @@ const shader_source sources[] = {
     {"line", unlit_vs, unlit_fs, transparent_alpha, false},
     {"blit", fullscreen_vs, blit_fs, fullscreen, false},
     {"dither", fullscreen_vs, dither_fs, fullscreen, false},
+    {"compose", fullscreen_vs, compose_fs, fullscreen, false},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@ class scene_object;
 class transform;
 class collider;
 class render_texture;
+class material;
 
 // The base of every behaviour placed on a scene object. The engine calls the hooks below in
 // the frame order: fixed steps, update, routines, late update, render.
@@ -44,6 +45,9 @@ class component {
   // Image effects: called after the component's camera rendered, from src into dst.
   virtual bool has_render_image() const { return false; }
   virtual void on_render_image(render_texture& src, render_texture& dst);
+  // An effect whose on_render_image only copies through one full-screen material names it, so
+  // that the renderer may fold that copy into the pass that shows the picture.
+  virtual material* render_image_material() const { return nullptr; }
 
   // Routines and delayed calls run only while the object is active.
   routine_id start_routine(routine r);

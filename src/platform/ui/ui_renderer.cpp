@@ -5,6 +5,7 @@
 #include "platform/core/log.hpp"
 #include "platform/render/gl.hpp"
 #include "platform/render/gpu.hpp"
+#include "platform/render/render_device.hpp"
 #include "platform/render/render_hooks.hpp"
 #include "platform/render/render_texture.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -199,9 +200,59 @@ void draw_mesh(const ui_mesh& mesh, int w, int h) {
   }
 }
 
+// The bottom overlay canvas when the renderer composes it itself, for the frame it was asked.
+struct composed_canvas {
+  canvas* c = nullptr;
+  std::uint64_t frame = ~0ull;
+} g_composed;
+
+std::uint64_t device_frame() {
+  auto* d = render_device::current();
+  return d ? d->frames_rendered() : ~0ull;
+}
+
+// A canvas of nothing but opaque-white, unclipped raw images of render targets, each covering
+// the whole window, is a composition of those targets.
+bool as_composition(canvas& c, int w, int h, window_composition& out) {
+  static ui_mesh mesh;
+  ui_renderer::build(c, w, h, mesh);
+  if (mesh.empty() || mesh.batches().size() > static_cast<std::size_t>(window_composition::max_layers)) return false;
+  const auto& v = mesh.vertices();
+  for (const ui_batch& b : mesh.batches()) {
+    auto* rt = dynamic_cast<render_texture*>(b.tex);
+    if (!rt || b.mode != ui_texture_mode::premultiplied || b.count != 6) return false;
+    vec2 lo(1e30f), hi(-1e30f), uv_lo(1e30f), uv_hi(-1e30f);
+    for (int i = b.first; i < b.first + b.count; ++i) {
+      const ui_vertex& x = v[static_cast<std::size_t>(i)];
+      if (x.rgba[0] != 255 || x.rgba[1] != 255 || x.rgba[2] != 255 || x.rgba[3] != 255) return false;
+      lo = glm::min(lo, x.position);
+      hi = glm::max(hi, x.position);
+      uv_lo = glm::min(uv_lo, x.uv);
+      uv_hi = glm::max(uv_hi, x.uv);
+    }
+    const float e = 1e-3f;
+    if (glm::any(glm::greaterThan(glm::abs(lo), vec2(e))) ||
+        glm::any(glm::greaterThan(glm::abs(hi - vec2(static_cast<float>(w), static_cast<float>(h))), vec2(e))) ||
+        glm::any(glm::greaterThan(glm::abs(uv_lo), vec2(e))) || glm::any(glm::greaterThan(glm::abs(uv_hi - vec2(1.0f)), vec2(e))))
+      return false;
+    out.layers[out.count++] = rt;
+  }
+  return true;
+}
+
 const bool hooked = [] {
   add_camera_overlay([](camera& cam, int w, int h) { ui_renderer::draw_canvases(&cam, w, h); });
   add_screen_overlay([](int w, int h) { ui_renderer::draw_canvases(nullptr, w, h); });
+  set_window_composer([](int w, int h, window_composition& out) {
+    g_composed = {};
+    auto overlays = canvas::drawn_on(nullptr);
+    if (overlays.empty() || !as_composition(*overlays.front(), w, h, out)) {
+      out = {};
+      return false;
+    }
+    g_composed = {overlays.front(), device_frame()};
+    return true;
+  });
   return true;
 }();
 
@@ -243,7 +294,9 @@ void ui_renderer::draw_canvas(canvas& c, int w, int h) {
 void ui_renderer::draw_canvases(const camera* cam, int w, int h) {
   (void)hooked;
   glyph_atlas::instance().begin_frame();
-  for (canvas* c : canvas::drawn_on(cam)) draw_canvas(*c, w, h);
+  const canvas* composed = !cam && g_composed.frame == device_frame() ? g_composed.c : nullptr;
+  for (canvas* c : canvas::drawn_on(cam))
+    if (c != composed) draw_canvas(*c, w, h);
 }
 
 }  // namespace engine::ui
