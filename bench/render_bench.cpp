@@ -2,10 +2,10 @@
 // are rewritten and uploaded every frame, drawn by a lit camera into an 853x480 point-filtered
 // target, dithered, and shown on the window. Run with LP_NUM_THREADS=2 to see the phone-like
 // two-core case on llvmpipe.
+#include <cmath>
+
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
-
-#include <cmath>
 
 #include "platform/app/headless_world.hpp"
 #include "platform/render/camera.hpp"

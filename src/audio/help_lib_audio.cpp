@@ -1,5 +1,6 @@
 // The play and stop helpers of the shared library for bare audio sources.
 #include "audio/help_lib_audio.hpp"
+
 #include "platform/audio/audio_source.hpp"
 
 namespace pellimor {

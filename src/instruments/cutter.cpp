@@ -1,17 +1,17 @@
-#include "audio/help_lib_audio.hpp"
 #include "instruments/cutter.hpp"
 
 #include <algorithm>
 
+#include "audio/help_lib_audio.hpp"
 #include "colon/colon.hpp"
 #include "frame/help_lib.hpp"
 #include "frame/particle_fx.hpp"
 #include "frame/sound_clips.hpp"
 #include "instruments/crosshair_ui.hpp"
-#include "instruments/hint_link.hpp"
 #include "instruments/instrument_lib.hpp"
 #include "instruments/instrument_switch.hpp"
 #include "instruments/particle_emission_controller.hpp"
+#include "menus/hint_link.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"

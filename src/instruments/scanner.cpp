@@ -1,17 +1,17 @@
-#include "audio/help_lib_audio.hpp"
 #include "instruments/scanner.hpp"
 
 #include <algorithm>
 #include <numeric>
 
+#include "audio/help_lib_audio.hpp"
 #include "frame/help_lib.hpp"
 #include "frame/level_controller.hpp"
 #include "frame/persistent_data.hpp"
 #include "frame/sound_clips.hpp"
-#include "instruments/hint_link.hpp"
 #include "instruments/instrument_lib.hpp"
 #include "instruments/instrument_switch.hpp"
 #include "instruments/scan_progress_ui.hpp"
+#include "menus/hint_link.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/time.hpp"
 #include "platform/render/light.hpp"

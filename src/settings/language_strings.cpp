@@ -1,9 +1,9 @@
-#include "settings/help_lib_settings.hpp"
 #include "settings/language_strings.hpp"
 
 #include "frame/help_lib.hpp"
 #include "platform/io/resources.hpp"
 #include "platform/scene/data_error.hpp"
+#include "settings/help_lib_settings.hpp"
 
 namespace pellimor {
 

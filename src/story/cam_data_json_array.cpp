@@ -1,6 +1,6 @@
-#include <nlohmann/json.hpp>
-
 #include "story/cam_data_json_array.hpp"
+
+#include <nlohmann/json.hpp>
 
 #include "platform/scene/data_error.hpp"
 

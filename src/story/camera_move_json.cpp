@@ -1,6 +1,6 @@
-#include <nlohmann/json.hpp>
-
 #include "story/camera_move_json.hpp"
+
+#include <nlohmann/json.hpp>
 
 #include "platform/scene/data_error.hpp"
 

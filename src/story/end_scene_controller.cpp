@@ -1,4 +1,3 @@
-#include "settings/help_lib_settings.hpp"
 #include "story/end_scene_controller.hpp"
 
 #include "audio/audio_controller.hpp"
@@ -16,6 +15,7 @@
 #include "platform/ui/raw_image.hpp"
 #include "platform/ui/text.hpp"
 #include "settings/game_options.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "settings/language_strings.hpp"
 #include "story/level_outcome.hpp"
 #include "story/story_strings.hpp"

@@ -1,4 +1,3 @@
-#include "settings/help_lib_settings.hpp"
 #include "story/level_intro_controller.hpp"
 
 #include <string>
@@ -18,6 +17,7 @@
 #include "platform/ui/text.hpp"
 #include "settings/PSX_Dither_ImageEffect.hpp"
 #include "settings/game_options.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "settings/language_strings.hpp"
 #include "story/cinematic_camera.hpp"
 #include "story/cinematic_data.hpp"

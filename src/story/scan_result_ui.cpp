@@ -1,15 +1,15 @@
-#include "settings/help_lib_settings.hpp"
 #include "story/scan_result_ui.hpp"
 
 #include "frame/help_lib.hpp"
 #include "frame/level_controller.hpp"
 #include "frame/sound_clips.hpp"
-#include "instruments/hint_link.hpp"
+#include "menus/hint_link.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/time.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "settings/language_strings.hpp"
 #include "story/scan_result_controller.hpp"
 

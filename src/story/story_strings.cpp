@@ -1,7 +1,7 @@
-#include "settings/help_lib_settings.hpp"
 #include "story/story_strings.hpp"
 
 #include "frame/help_lib.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "settings/language_table.hpp"
 
 namespace pellimor {

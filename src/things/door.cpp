@@ -1,4 +1,3 @@
-#include "settings/help_lib_settings.hpp"
 #include "things/door.hpp"
 
 #include "colon/colon_displacement.hpp"
@@ -8,6 +7,7 @@
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "settings/help_lib_settings.hpp"
 
 namespace pellimor {
 

@@ -1,10 +1,10 @@
-#include "settings/help_lib_settings.hpp"
 #include "things/egg_sack.hpp"
 
 #include "frame/help_lib.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/core/random.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "things/creature_anim.hpp"
 
 namespace pellimor {

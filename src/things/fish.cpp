@@ -1,4 +1,3 @@
-#include "settings/help_lib_settings.hpp"
 #include "things/fish.hpp"
 
 #include "frame/help_lib.hpp"
@@ -8,6 +7,7 @@
 #include "platform/physics/sphere_collider.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "things/fish_trigger.hpp"
 #include "things/thing_links.hpp"
 

@@ -1,9 +1,9 @@
-#include "settings/help_lib_settings.hpp"
 #include "things/shell.hpp"
 
 #include "frame/help_lib.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "things/thing_links.hpp"
 
 namespace pellimor {

@@ -1,11 +1,10 @@
-#include "settings/help_lib_settings.hpp"
 #include "things/thing.hpp"
 
+#include "colon/blood_direction.hpp"
 #include "colon/blood_fountain.hpp"
 #include "colon/colon.hpp"
 #include "colon/splat.hpp"
 #include "colon/splat_origin.hpp"
-#include "colon/blood_direction.hpp"
 #include "frame/gameplay_gameobjects.hpp"
 #include "frame/help_lib.hpp"
 #include "frame/particle_fx.hpp"
@@ -18,6 +17,7 @@
 #include "platform/render/renderer.hpp"
 #include "platform/scene/scene_loader.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "things/grabbable.hpp"
 #include "things/thing_links.hpp"
 

@@ -1,11 +1,11 @@
-#include "settings/help_lib_settings.hpp"
 #include "things/worm.hpp"
 
 #include "frame/help_lib.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/scene/scene_object.hpp"
 #include "platform/core/random.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "things/creature_anim.hpp"
 
 namespace pellimor {

@@ -1,4 +1,3 @@
-#include "settings/help_lib_settings.hpp"
 #include "view/gameplay_camera.hpp"
 
 #include "frame/help_lib.hpp"
@@ -8,6 +7,7 @@
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "settings/help_lib_settings.hpp"
 #include "view/btn_fire.hpp"
 #include "view/input_slide_on_image.hpp"
 #include "view/stick_controller.hpp"

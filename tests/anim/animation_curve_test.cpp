@@ -1,7 +1,7 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <limits>
 
 #include "platform/anim/animation_curve.hpp"
 #include "platform/scene/data_error.hpp"

@@ -1,7 +1,7 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 
 #include "platform/app/headless_world.hpp"
 #include "platform/audio/audio_clip.hpp"

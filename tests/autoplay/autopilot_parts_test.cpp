@@ -1,9 +1,9 @@
 // The autopilot's route and hands on their own: the way along the waypoints is measured
 // without jumping across a fold, and the look follows a mouse of any rate and direction.
+#include <cmath>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <cmath>
 
 #include "autoplay/autopilot_hands.hpp"
 #include "autoplay/autopilot_route.hpp"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "audio/audio_controller.hpp"
 #include "boss/funny_5_2.hpp"

@@ -1,11 +1,10 @@
-#include "colon/blood_fountain.hpp"
-
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "colon/blood_fountain.hpp"
 #include "colon/blood_fountain_instancer.hpp"
 #include "colon/colon.hpp"
 #include "frame/particle_fx.hpp"

@@ -1,21 +1,20 @@
-#include "colon/colon.hpp"
-
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "colon/colon.hpp"
 #include "colon/starting_blood.hpp"
+#include "platform/app/headless_world.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "settings/game_options.hpp"
-#include "platform/app/headless_world.hpp"
 #include "platform/core/time.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/shader.hpp"
+#include "settings/game_options.hpp"
 
 namespace pellimor {
 namespace {

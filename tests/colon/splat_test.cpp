@@ -1,8 +1,7 @@
-#include "colon/splat.hpp"
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "colon/splat.hpp"
 #include "platform/app/headless_world.hpp"
 #include "platform/core/time.hpp"
 #include "platform/io/resources.hpp"

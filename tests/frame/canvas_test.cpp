@@ -3,10 +3,10 @@
 
 #include "frame/help_lib.hpp"
 #include "platform/app/headless_world.hpp"
+#include "platform/input/input.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_scaler.hpp"
-#include "platform/input/input.hpp"
 
 namespace help_lib = pellimor::help_lib;
 

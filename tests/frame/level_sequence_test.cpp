@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "frame/help_lib.hpp"
 #include "frame/persistent_data.hpp"

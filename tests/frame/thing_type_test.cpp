@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "frame/gameplay_gameobjects.hpp"
 #include "frame/help_lib.hpp"

@@ -1,13 +1,13 @@
 // The scan result screen: the model of the scanned kind grows and turns, the panel ignores taps
 // for 0.75 s, a tap then resumes play, and a polyp's result moves the hints on to cutting.
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "frame/help_lib.hpp"
 #include "frame/level_controller.hpp"
-#include "instruments/hint_link.hpp"
 #include "instruments_fixture.hpp"
+#include "menus/hint_link.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/text.hpp"

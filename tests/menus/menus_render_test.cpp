@@ -1,13 +1,13 @@
 // Draws the paused level, the options and controls screens and the closing borders through the
 // real GL path and writes them as PNG (into $PELLIMOR_MENU_SHOTS, else the test's data folder),
 // then checks what a player would see in them.
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "frame/help_lib.hpp"
 #include "menus/controls_ui.hpp"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "frame/help_lib.hpp"
 #include "platform/app/headless_world.hpp"

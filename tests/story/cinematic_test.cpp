@@ -1,8 +1,8 @@
 // Camera scripts in both text forms, and the camera that plays one move at a time.
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "frame/help_lib.hpp"
 #include "platform/core/math.hpp"

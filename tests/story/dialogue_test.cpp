@@ -1,9 +1,9 @@
 // The line-by-line dialogue player, and the level intro around it: the title card, the camera
 // script, the two figures and the way on to the level.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "frame/help_lib.hpp"
 #include "platform/anim/animation.hpp"

@@ -1,8 +1,8 @@
 // How a level went, the closing dialogues, and the final scene's ending and achievement.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "frame/help_lib.hpp"
 #include "platform/core/log.hpp"

@@ -1,4 +1,3 @@
-#include "platform/io/resources.hpp"
 #include "platform/scene/scene_loader.hpp"
 
 #include <functional>
@@ -6,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/io/resources.hpp"
 #include "platform/scene/registry.hpp"
 #include "platform/scene/world.hpp"
 

@@ -1,6 +1,6 @@
-#include <nlohmann/json.hpp>
-
 #include "platform/ui/ui_event.hpp"
+
+#include <nlohmann/json.hpp>
 
 #include "platform/scene/scene_object.hpp"
 

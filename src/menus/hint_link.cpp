@@ -1,4 +1,4 @@
-#include "instruments/hint_link.hpp"
+#include "menus/hint_link.hpp"
 
 #include "frame/help_lib.hpp"
 // The hint manager belongs to the menus; the calls reach it once it is part of the build.

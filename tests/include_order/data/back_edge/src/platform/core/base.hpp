@@ -1,0 +1,3 @@
+#pragma once
+// The engine knows nothing of the game.
+#include "frame/lower.hpp"
