@@ -142,6 +142,7 @@ void render_device::set_state(const render_state& s) {
 
 void render_device::bind_target(render_texture* target) {
   if (target) {
+    target->note_content_changed();
     glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer());
     glViewport(0, 0, target->width(), target->height());
   } else {
@@ -263,6 +264,12 @@ void render_device::render_camera(camera& cam) {
     m_effects.clear();
   }
 
+  // A picture that would come out the same stays as it is (an interface that did not change).
+  if (m_keeping_enabled && target && m_effects.empty() && keeps_picture(cam, *target)) {
+    ++m_pictures_kept;
+    return;
+  }
+
   // With image effects, or onto a window without a depth buffer, the scene is drawn into a
   // temporary target first.
   const bool via_temporary = !m_effects.empty() || (!target && !m_window_has_depth);
@@ -321,6 +328,48 @@ void render_device::render_camera(camera& cam) {
     }
     invalidate_state();
   }
+  if (target) remember_picture(cam, *target);
+}
+
+bool render_device::keeps_picture(camera& cam, render_texture& target) {
+  // A camera with renderers in view draws them: their motion is not tracked.
+  for (renderer* r : renderer::all_renderers())
+    if (r->is_active_and_enabled() && ((cam.m_culling_mask >> static_cast<unsigned>(r->game_object().layer())) & 1u))
+      return false;
+  const picture* p = nullptr;
+  for (auto& [c, pic] : m_pictures)
+    if (c == &cam) p = &pic;
+  const bool same = p && p->target == &target && p->version == target.content_version() && target.gpu_valid() &&
+                    p->width == target.width() && p->height == target.height() &&
+                    p->clear == static_cast<int>(cam.m_clear_flags) && p->mask == cam.m_culling_mask &&
+                    p->background[0] == cam.m_background.r && p->background[1] == cam.m_background.g &&
+                    p->background[2] == cam.m_background.b && p->background[3] == cam.m_background.a;
+  // Asked every time, so that the overlays prepare what they are about to draw.
+  const bool changed = camera_overlays_changed(cam, target.width(), target.height());
+  return same && !changed;
+}
+
+void render_device::remember_picture(camera& cam, render_texture& target) {
+  picture p;
+  p.target = &target;
+  p.version = target.content_version();
+  p.width = target.width();
+  p.height = target.height();
+  p.clear = static_cast<int>(cam.m_clear_flags);
+  p.background[0] = cam.m_background.r;
+  p.background[1] = cam.m_background.g;
+  p.background[2] = cam.m_background.b;
+  p.background[3] = cam.m_background.a;
+  p.mask = cam.m_culling_mask;
+  // Cameras that are gone are forgotten.
+  const auto& alive = camera::all_cameras();
+  std::erase_if(m_pictures, [&](auto& e) { return std::find(alive.begin(), alive.end(), e.first) == alive.end(); });
+  for (auto& [c, pic] : m_pictures)
+    if (c == &cam) {
+      pic = p;
+      return;
+    }
+  m_pictures.emplace_back(&cam, p);
 }
 
 void render_device::compose(const window_composition& comp) {

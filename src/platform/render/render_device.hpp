@@ -41,7 +41,11 @@ class render_device : public subsystem {
   // Whether the last frame was composed in one pass (see render_hooks' window_composition);
   // tests turn the composition off to compare it with the layers blended one by one.
   bool last_frame_composed() const { return m_last_composed; }
+  // Camera pictures kept from an earlier frame instead of being drawn again, since start.
+  std::uint64_t pictures_kept() const { return m_pictures_kept; }
   void set_composition_enabled(bool on) { m_composition_enabled = on; }
+  // Tests and benchmarks turn the keeping of unchanged pictures off to draw every one anew.
+  void set_picture_keeping_enabled(bool on) { m_keeping_enabled = on; }
 
   // Used by engine::graphics.
   void blit(texture& src, render_texture* dst, material* mat);
@@ -54,6 +58,8 @@ class render_device : public subsystem {
  private:
   void render_camera(camera& cam);
   bool folds_into_composition(const render_texture* target) const;
+  bool keeps_picture(camera& cam, render_texture& target);
+  void remember_picture(camera& cam, render_texture& target);
   void compose(const window_composition& comp);
   void draw_list(render_list& list);
   void set_state(const render_state& s);
@@ -72,6 +78,7 @@ class render_device : public subsystem {
   material* m_compose_material = nullptr;
   bool m_window_has_depth = true;
   bool m_composition_enabled = true;
+  bool m_keeping_enabled = true;
   bool m_last_composed = false;
   // This frame: the composition's first layer, and the dither folded into composing it.
   render_texture* m_fold_target = nullptr;
@@ -87,6 +94,19 @@ class render_device : public subsystem {
   std::vector<camera*> m_cameras;
   std::vector<component*> m_effects;
   std::vector<screen_blit*> m_blits;
+
+  // What each camera drew into its target last, to know when drawing it again would change
+  // nothing.
+  struct picture {
+    const render_texture* target = nullptr;
+    std::uint32_t version = 0;
+    int width = 0, height = 0;
+    int clear = -1;
+    float background[4] = {};
+    std::uint32_t mask = 0;
+  };
+  std::vector<std::pair<const camera*, picture>> m_pictures;
+  std::uint64_t m_pictures_kept = 0;
 
   struct state_cache {
     bool valid = false;

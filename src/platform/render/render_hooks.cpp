@@ -4,8 +4,12 @@
 
 namespace engine {
 namespace {
-std::vector<camera_overlay>& camera_overlays() {
-  static std::vector<camera_overlay> v;
+struct checked_overlay {
+  camera_overlay draw;
+  camera_overlay_check changed;
+};
+std::vector<checked_overlay>& camera_overlays() {
+  static std::vector<checked_overlay> v;
   return v;
 }
 std::vector<screen_overlay>& screen_overlays() {
@@ -25,10 +29,19 @@ bool query_window_composition(int window_width, int window_height, window_compos
   return composer() && composer()(window_width, window_height, out) && out.count > 0;
 }
 
-void add_camera_overlay(camera_overlay overlay) { camera_overlays().push_back(std::move(overlay)); }
+void add_camera_overlay(camera_overlay overlay, camera_overlay_check changed) {
+  camera_overlays().push_back({std::move(overlay), std::move(changed)});
+}
 
 void run_camera_overlays(camera& cam, int target_width, int target_height) {
-  for (auto& o : camera_overlays()) o(cam, target_width, target_height);
+  for (auto& o : camera_overlays()) o.draw(cam, target_width, target_height);
+}
+
+bool camera_overlays_changed(camera& cam, int target_width, int target_height) {
+  bool changed = false;
+  // Every check runs, so each can prepare what it would draw.
+  for (auto& o : camera_overlays()) changed = (!o.changed || o.changed(cam, target_width, target_height)) || changed;
+  return changed;
 }
 
 void add_screen_overlay(screen_overlay overlay) { screen_overlays().push_back(std::move(overlay)); }

@@ -79,6 +79,7 @@ void render_texture::create() {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   m_sampler_dirty = true;
   m_dirty = false;
+  ++m_version;
   GLuint fbo = 0;
   glGenFramebuffers(1, &fbo);
   m_fbo = fbo;

@@ -16,16 +16,23 @@ texture::texture(int width, int height) { resize(width, height); }
 texture::~texture() { release_gpu(); }
 
 void texture::set_filter(filter_mode f) {
-  if (f != m_filter) m_sampler_dirty = true;
+  if (f != m_filter) {
+    m_sampler_dirty = true;
+    ++m_version;
+  }
   m_filter = f;
 }
 void texture::set_wrap(wrap_mode w) {
-  if (w != m_wrap) m_sampler_dirty = true;
+  if (w != m_wrap) {
+    m_sampler_dirty = true;
+    ++m_version;
+  }
   m_wrap = w;
 }
 
 std::vector<std::uint8_t>& texture::edit_pixels() {
   m_dirty = true;
+  ++m_version;
   return m_pixels;
 }
 
@@ -34,6 +41,7 @@ void texture::resize(int width, int height) {
   m_height = height;
   m_pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
   m_dirty = true;
+  ++m_version;
 }
 
 void texture::set_pixel(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
@@ -44,6 +52,7 @@ void texture::set_pixel(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8
   m_pixels[i + 2] = b;
   m_pixels[i + 3] = a;
   m_dirty = true;
+  ++m_version;
 }
 
 bool texture::gpu_valid() const { return m_gl_id && m_gl_generation == gpu::generation(); }
@@ -56,6 +65,7 @@ std::uint32_t texture::gl_id() {
     m_gl_id = id;
     m_gl_generation = gpu::generation();
     m_dirty = m_sampler_dirty = true;
+    ++m_version;
   }
   glBindTexture(GL_TEXTURE_2D, m_gl_id);
   if (m_dirty) {
@@ -83,6 +93,7 @@ void texture::release_gpu() {
   }
   m_gl_id = 0;
   m_dirty = m_sampler_dirty = true;
+  ++m_version;
 }
 
 namespace {

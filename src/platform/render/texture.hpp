@@ -40,6 +40,10 @@ class texture {
   void release_gpu();
   // Whether the GPU copy was made in the current context.
   bool gpu_valid() const;
+  // Counts changes of what the texture shows (pixels, sampling, a render target drawn into), so
+  // that a picture made from it can tell whether it is still current.
+  std::uint32_t content_version() const { return m_version; }
+  void note_content_changed() { ++m_version; }
 
   // Loads a PNG from the asset roots by resource path ("sprites/tutorial_move"); cached for the
   // run. A missing file is a data error naming the path.
@@ -59,6 +63,7 @@ class texture {
   std::uint32_t m_gl_generation = 0;
   bool m_dirty = true;
   bool m_sampler_dirty = true;
+  std::uint32_t m_version = 1;
 };
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #include "platform/ui/ui_renderer.hpp"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/core/log.hpp"
 #include "platform/render/gl.hpp"
 #include "platform/render/gpu.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/render_device.hpp"
 #include "platform/render/render_hooks.hpp"
 #include "platform/render/render_texture.hpp"
@@ -240,8 +242,73 @@ bool as_composition(canvas& c, int w, int h, window_composition& out) {
   return true;
 }
 
+// The canvases of one camera as built this frame, and a record of what they drew last: the
+// triangles, which canvases, and the versions of the textures they read. The same record
+// means the same pixels, so the camera can keep its picture. Text, image, colour, fade,
+// layout and animation changes all show up in the triangles.
+struct camera_canvases {
+  const camera* cam = nullptr;
+  std::uint64_t frame = ~0ull;  // when `meshes` were built
+  int width = 0, height = 0;
+  std::vector<canvas*> canvases;
+  std::vector<ui_mesh> meshes;
+  std::vector<std::uint8_t> record, drawn;
+};
+std::vector<camera_canvases> g_cameras;
+
+template <class T> void append(std::vector<std::uint8_t>& out, const T& v) {
+  const auto* b = reinterpret_cast<const std::uint8_t*>(&v);
+  out.insert(out.end(), b, b + sizeof v);
+}
+
+camera_canvases& canvases_of(const camera* cam) {
+  for (auto& e : g_cameras)
+    if (e.cam == cam) return e;
+  const auto& alive = camera::all_cameras();
+  std::erase_if(g_cameras, [&](auto& e) { return std::find(alive.begin(), alive.end(), e.cam) == alive.end(); });
+  g_cameras.push_back({});
+  g_cameras.back().cam = cam;
+  return g_cameras.back();
+}
+
+// Builds this frame's triangles for the camera's canvases once.
+camera_canvases& prepare(const camera* cam, int w, int h) {
+  camera_canvases& e = canvases_of(cam);
+  const std::uint64_t frame = device_frame();
+  if (frame != ~0ull && e.frame == frame && e.width == w && e.height == h) return e;
+  glyph_atlas::instance().begin_frame();
+  e.frame = frame;
+  e.width = w;
+  e.height = h;
+  e.canvases = canvas::drawn_on(cam);
+  e.meshes.resize(e.canvases.size());
+  e.record.clear();
+  append(e.record, w);
+  append(e.record, h);
+  for (std::size_t i = 0; i < e.canvases.size(); ++i) {
+    ui_renderer::build(*e.canvases[i], w, h, e.meshes[i]);
+    const ui_mesh& m = e.meshes[i];
+    append(e.record, e.canvases[i]);
+    append(e.record, m.vertices().size());
+    const auto* v = reinterpret_cast<const std::uint8_t*>(m.vertices().data());
+    e.record.insert(e.record.end(), v, v + m.vertices().size() * sizeof(ui_vertex));
+    for (const ui_batch& b : m.batches()) {
+      append(e.record, b.tex);
+      append(e.record, b.tex ? b.tex->content_version() : glyph_atlas::instance().generation());
+      append(e.record, b.mode);
+      append(e.record, b.first);
+      append(e.record, b.count);
+    }
+  }
+  return e;
+}
+
 const bool hooked = [] {
-  add_camera_overlay([](camera& cam, int w, int h) { ui_renderer::draw_canvases(&cam, w, h); });
+  add_camera_overlay([](camera& cam, int w, int h) { ui_renderer::draw_canvases(&cam, w, h); },
+                     [](camera& cam, int w, int h) {
+                       camera_canvases& e = prepare(&cam, w, h);
+                       return e.record != e.drawn;
+                     });
   add_screen_overlay([](int w, int h) { ui_renderer::draw_canvases(nullptr, w, h); });
   set_window_composer([](int w, int h, window_composition& out) {
     g_composed = {};
@@ -293,9 +360,15 @@ void ui_renderer::draw_canvas(canvas& c, int w, int h) {
 
 void ui_renderer::draw_canvases(const camera* cam, int w, int h) {
   (void)hooked;
+  if (cam) {
+    camera_canvases& e = prepare(cam, w, h);
+    for (const ui_mesh& m : e.meshes) draw_mesh(m, w, h);
+    e.drawn = e.record;
+    return;
+  }
   glyph_atlas::instance().begin_frame();
-  const canvas* composed = !cam && g_composed.frame == device_frame() ? g_composed.c : nullptr;
-  for (canvas* c : canvas::drawn_on(cam))
+  const canvas* composed = g_composed.frame == device_frame() ? g_composed.c : nullptr;
+  for (canvas* c : canvas::drawn_on(nullptr))
     if (c != composed) draw_canvas(*c, w, h);
 }
 
