@@ -9,6 +9,10 @@
 // taken pair by pair, so a machine whose speed drifts still compares fairly.
 //
 //   bench_frame_bench [--size 1280x720] [--frames 120] [--warmup 90] [--pairs 3] [--only NAME]
+//                     [--off compose] [--off keep]
+//
+// --off turns one saving of the renderer off, to see what it is worth: "compose" blends the
+// layers over a cleared window one by one, "keep" draws every camera's picture anew.
 //
 // Software GL (llvmpipe) takes its thread count from LP_NUM_THREADS; pin the process
 // (taskset -c 0,1) for the two-core phone case.
@@ -33,6 +37,7 @@
 #include "platform/display/display.hpp"
 #include "platform/input/input.hpp"
 #include "platform/io/file_system.hpp"
+#include "platform/render/render_device.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/world.hpp"
 
@@ -211,6 +216,7 @@ double game_frame(engine::engine_loop& loop) {
 int main(int argc, char** argv) {
   int width = 1280, height = 720, frames = 120, warmup = 90, pairs = 3;
   std::string only;
+  bool compose = true, keep = true;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -224,8 +230,13 @@ int main(int argc, char** argv) {
       pairs = std::max(1, std::atoi(next().c_str()));
     } else if (a == "--only") {
       only = next();
+    } else if (a == "--off") {
+      const std::string what = next();
+      if (what == "compose") compose = false;
+      else if (what == "keep") keep = false;
+      else return 2;
     } else {
-      std::fprintf(stderr, "usage: %s [--size WxH] [--frames N] [--warmup N] [--pairs N] [--only LABEL]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--size WxH] [--frames N] [--warmup N] [--pairs N] [--only LABEL] [--off compose|keep]\n", argv[0]);
       return 2;
     }
   }
@@ -276,6 +287,10 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     engine::engine_loop loop(o, true);
+    if (auto* device = engine::render_device::current()) {
+      device->set_composition_enabled(compose);
+      device->set_picture_keeping_enabled(keep);
+    }
     for (const bench_case& c : cases()) {
       if (!only.empty() && c.label != only) continue;
       write_progress(dir, c.seq);
