@@ -93,6 +93,7 @@ bool autopilot::start(const engine::launch_options& o) {
 
 void autopilot::shutdown() {
   end_step_timing("unfinished");
+  engine::log::info("autoplay: " + std::to_string(m_frames) + " frames in all");
   m_hands.reset();
   s_live = nullptr;
 }
@@ -100,6 +101,7 @@ void autopilot::shutdown() {
 void autopilot::on_scene_loaded(const std::string& name) {
   // Every load may have replaced the objects the autopilot remembers.
   m_reset_pending = true;
+  m_story.on_scene_loaded(name);
   if (name == "scan_result_scene") return;
   if (name == "level_base_scene") {
     end_step_timing("");
@@ -200,6 +202,7 @@ void autopilot::begin_frame() {
   }
   auto* cam = engine::world::instance().find("/3d_camera");
   if (!cam || !help_lib::get_gameplay_camera()) {
+    m_story.frame(m_hands);
     m_hands.apply(false);
     return;
   }

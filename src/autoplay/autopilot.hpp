@@ -10,7 +10,8 @@
 // yet, cuts polyps, burns blood fountains, tears pins and sweets out of the wall with the
 // grabber, flushes whatever lies loose, and leaves the ring of a step for last, since flushing
 // it ends the step. It taps the screen to close the scan result and the instrument
-// descriptions. It never calls the game or writes its state.
+// descriptions. Between the steps it taps and presses Enter through the logo, the menu, the
+// dialogues and the ending (autopilot_story). It never calls the game or writes its state.
 //
 // It writes one line per step to the log: "autoplay: step <scene>: <frames> frames, <s> s".
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "autoplay/autopilot_eyes.hpp"
 #include "autoplay/autopilot_hands.hpp"
 #include "autoplay/autopilot_route.hpp"
+#include "autoplay/autopilot_story.hpp"
 #include "platform/app/subsystem.hpp"
 
 namespace pellimor {
@@ -88,6 +90,7 @@ class autopilot : public engine::subsystem {
   autopilot_eyes m_eyes;
   autopilot_hands m_hands;
   autopilot_route m_route;
+  autopilot_story m_story;
   task m_task;
   std::set<thing_type> m_scanned;          // kinds scanned, for the whole run
   std::map<thing*, float> m_done;          // this step, and when

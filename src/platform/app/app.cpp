@@ -1,9 +1,11 @@
 #include "platform/app/app.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include <SDL.h>
@@ -115,9 +117,16 @@ int run(const launch_options& o) {
       }
       if (script && !script->apply(frame)) display::quit();
     });
+    // "NAME:N": the N-th time it loads (a run that comes back to where it began).
+    std::string quit_name = o.quit_on_scene;
+    int quit_loads_left = 1;
+    if (const auto colon = quit_name.rfind(':'); colon != std::string::npos) {
+      quit_loads_left = std::max(1, std::atoi(quit_name.c_str() + colon + 1));
+      quit_name.resize(colon);
+    }
     scene_manager::add_loaded_listener([&](const std::string& name) {
       std::fprintf(stderr, "scene: %s\n", name.c_str());
-      if (!o.quit_on_scene.empty() && name == o.quit_on_scene) quit_scene_reached = true;
+      if (!quit_name.empty() && name == quit_name && --quit_loads_left == 0) quit_scene_reached = true;
     });
 
     try {

@@ -34,7 +34,7 @@ std::string launch_help() {
       "  --data-dir DIR            persistent data folder\n"
       "  --headless                draw off-screen (no window)\n"
       "  --no-render               simulate without drawing\n"
-      "  --quit-on-scene NAME      exit with 0 when this scene loads\n"
+      "  --quit-on-scene NAME[:N]  exit with 0 when this scene loads (the N-th time)\n"
       "  --screenshot FILE         write the composed frame as PNG\n"
       "  --screenshot-frame N      ... at this frame (default: the last)\n"
       "  --size WxH                window size (default 1280x720)\n"
