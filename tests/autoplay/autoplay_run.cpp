@@ -19,11 +19,20 @@ run::run(const std::string& name)
 
 run::~run() { fs::remove_all(m_dir); }
 
-result run::play_from(int position, const std::string& quit_on, int frames) const {
+result run::play_from(int position, const std::string& quit_on, int frames, const std::string& options) const {
   std::ofstream(m_dir / "pdata.colon") << R"({"seq": )" << position << R"(, "prog0": [0, 0], "prog1": [0, 0],
     "prog2": [0, 0], "prog3": [0, 0], "prog4": [0, 0], "wh": [1, 1, 1, 1, 1], "sa": []})";
+  return launch("--scene level_base_scene " + options, quit_on, frames);
+}
+
+result run::play_new_game(const std::string& quit_on, int frames) const {
+  fs::remove(m_dir / "pdata.colon");
+  return launch("", quit_on, frames);
+}
+
+result run::launch(const std::string& options, const std::string& quit_on, int frames) const {
   const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy ") +
-                          PELLIMOR_BINARY + " --no-render --scene level_base_scene --autoplay" +
+                          PELLIMOR_BINARY + " --no-render " + options + " --autoplay" +
                           " --fixed-frame-time 0.033 --seed 7 --no-ads --quit-on-scene " + quit_on +
                           " --frames " + std::to_string(frames) + " --data-dir " + m_dir.string() + " > " +
                           (m_dir / "log.txt").string() + " 2>&1";

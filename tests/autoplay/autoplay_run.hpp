@@ -28,10 +28,13 @@ class run {
   explicit run(const std::string& name);
   ~run();
   // Starts at level_base_scene at this position of the level sequence and plays until the
-  // scene `quit_on` loads or `frames` have passed.
-  result play_from(int position, const std::string& quit_on, int frames) const;
+  // scene `quit_on` loads or `frames` have passed; `options` are further launch options.
+  result play_from(int position, const std::string& quit_on, int frames, const std::string& options = "") const;
+  // A new game: from the game's first scene with an empty data folder.
+  result play_new_game(const std::string& quit_on, int frames) const;
 
  private:
+  result launch(const std::string& options, const std::string& quit_on, int frames) const;
   std::filesystem::path m_dir;
 };
 

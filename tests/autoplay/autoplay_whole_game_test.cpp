@@ -7,30 +7,26 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include "autoplay/autoplay_run.hpp"
 #include "frame/help_lib.hpp"
 #include "levels/level_expansion.hpp"
 #include "platform/io/resources.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 namespace help_lib = pellimor::help_lib;
 using pellimor::thing_type;
 
-constexpr int c_frame_budget = 250000;  // about 2 h 20 min of play at 30 frames a second
+constexpr int c_frame_budget = 160000;  // the whole game takes about 115000 frames (63 min of play)
 
 std::vector<std::string> gameplay_steps() {
   std::vector<std::string> out;
@@ -63,19 +59,12 @@ TEST(autoplay_whole_game, from_new_game_to_the_end_and_back_to_the_menu) {
     GTEST_SKIP() << "steps not written yet:" << list;
   }
 
-  const fs::path dir = fs::temp_directory_path() / ("pellimor_autoplay_whole_game_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "data");
-  const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy ") +
-                          PELLIMOR_BINARY + " --no-render --autoplay --fixed-frame-time 0.033 --seed 7 --no-ads" +
-                          " --quit-on-scene main_menu_scene:2 --frames " + std::to_string(c_frame_budget) +
-                          " --data-dir " + (dir / "data").string() + " > " + (dir / "log.txt").string() + " 2>&1";
+  autoplay_run::run run("whole_game");
   const auto started = std::chrono::steady_clock::now();
-  const int status = std::system(cmd.c_str());
+  const auto r = run.play_new_game("main_menu_scene:2", c_frame_budget);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::ifstream log_in(dir / "log.txt");
-  const std::string out((std::istreambuf_iterator<char>(log_in)), {});
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out.substr(out.size() > 20000 ? out.size() - 20000 : 0);
+  const std::string& out = r.log;
+  ASSERT_EQ(r.exit_code, 0) << out.substr(out.size() > 20000 ? out.size() - 20000 : 0);
 
   // The scenes in the order they loaded.
   std::vector<std::string> scenes;
@@ -89,15 +78,13 @@ TEST(autoplay_whole_game, from_new_game_to_the_end_and_back_to_the_menu) {
 
   long frames = 0;
   std::vector<std::string> played;
-  const std::regex step_line(R"(autoplay: step (\S+): (\d+) frames, ([0-9.]+) s\n)");
-  for (std::sregex_iterator it(out.begin(), out.end(), step_line), end; it != end; ++it) {
-    played.push_back((*it)[1].str());
-    frames += std::stol((*it)[2].str());
+  for (const auto& step : r.steps) {
+    played.push_back(step.scene);
+    frames += step.frames;
   }
   EXPECT_EQ(played, gameplay_steps());
 
-  std::ifstream in(dir / "data" / "pdata.colon");
-  const auto progress = json::parse(in, nullptr, false);
+  const auto& progress = r.progress;
   ASSERT_FALSE(progress.is_discarded());
   EXPECT_EQ(progress["seq"], static_cast<int>(help_lib::s_level_sequence.size()) - 1) << "the final scene stays the place";
   int good = 0;
@@ -130,7 +117,6 @@ TEST(autoplay_whole_game, from_new_game_to_the_end_and_back_to_the_menu) {
   RecordProperty("gameplay_frames", std::to_string(frames));
   RecordProperty("wall_seconds", std::to_string(static_cast<int>(wall)));
   RecordProperty("kinds_scanned", std::to_string(scanned));
-  fs::remove_all(dir);
 }
 
 }  // namespace
