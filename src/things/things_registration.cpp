@@ -2,6 +2,7 @@
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/io/resources.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/scene/registry.hpp"
 #include "things/cuttable.hpp"
 #include "things/door.hpp"
@@ -19,6 +20,7 @@
 #include "things/pearl.hpp"
 #include "things/polyp.hpp"
 #include "things/ring.hpp"
+#include "things/scallop_trigger.hpp"
 #include "things/shell.hpp"
 #include "things/tick.hpp"
 #include "things/tubby_gib.hpp"
@@ -65,6 +67,12 @@ const engine::registration<egg_sack> k_egg_sack("egg_sack", [](auto& f) {
 const engine::registration<door> k_door("door");
 const engine::registration<door_trigger> k_door_trigger("door_trigger");
 const engine::registration<ear_anim_controller> k_ear_anim_controller("ear_anim_controller");
+const engine::registration<scallop_trigger> k_scallop_trigger("scallop_trigger", [](auto& f) {
+  f.field("m_scallop_tr", &scallop_trigger::m_scallop_tr);
+  f.field("m_target_tr", &scallop_trigger::m_target_tr);
+  f.field("m_scallop_top", &scallop_trigger::m_scallop_top);
+  f.field("m_pearl_particles", &scallop_trigger::m_pearl_particles);
+});
 const engine::registration<eye_rotation_controller> k_eye_rotation_controller("eye_rotation_controller");
 const engine::registration<fang_instancer> k_fang_instancer("fang_instancer", [](auto& f) {
   f.custom("m_fang_pf", [](fang_instancer& i, const engine::json& j, const engine::load_context& c) {
