@@ -27,6 +27,12 @@ constexpr float c_loose_lift = 0.1f;           // loose things drop from this fa
 constexpr const char* c_hint_template = "gameobjects/hints/hint_panel_level_1_1";
 constexpr const char* c_hint_sequence_template = "gameobjects/hints/hint_panel_level_1_2";
 constexpr const char* c_tutorial_template = "gameobjects/hints/tutorial_panel";
+// The scallop (gameobjects/things/scallop): its lid turns about (0, 0.06, 0); the pearl sits in
+// the lid's dome, inside the closed shell, at a smaller scale than the shell.
+constexpr const char* c_scallop_kind = "scallop";
+const vec3 c_pearl_in_scallop{0.0f, 0.06f, 0.17f};
+constexpr float c_pearl_scale = 0.7f;
+constexpr float c_scallop_trigger_radius = 0.4f;  // x the scallop's scale
 
 // For looking at a place in a step (screenshots, trying a stretch out): the endoscope enters
 // there instead of at the description's start.
@@ -197,12 +203,50 @@ class builder {
       if (glm::length(forward) < 1e-3f) forward = engine::math::project_on_plane(m_path.right_at(t.at), h.normal);
       quat q = engine::math::look_rotation(forward, h.normal);
       q = q * engine::math::angle_axis(t.turn, vec3(0, 1, 0)) * engine::math::angle_axis(t.tilt, vec3(1, 0, 0));
+      const vec3 at = h.point + h.normal * lift;
       m_objects.push_back({{"name", name},
                            {"template", t.template_path},
-                           {"position", to_json(h.point + h.normal * lift)},
+                           {"position", to_json(at)},
                            {"rotation", to_json(q)},
                            {"scale", t.scale}});
+      if (t.kind == c_scallop_kind) add_scallop_parts(name, at, q, t.scale, counts);
     }
+  }
+
+  // A scallop brings the pearl on its lid and the volume that opens it when the camera swims in.
+  void add_scallop_parts(const std::string& scallop, const vec3& at, const quat& q, float scale,
+                         std::map<std::string, int>& counts) {
+    const std::string pearl = "pearl_" + std::to_string(counts["pearl"]++);
+    const std::string n = scallop.substr(scallop.rfind('_') + 1);
+    m_objects.push_back({{"name", pearl},
+                         {"template", "gameobjects/things/pearl"},
+                         {"position", to_json(at + q * (c_pearl_in_scallop * scale))},
+                         {"rotation", to_json(q)},
+                         {"scale", scale * c_pearl_scale}});
+    const vec3 centre = at + q * (vec3(0.0f, 0.1f, 0.16f) * scale);
+    m_objects.push_back(
+        {{"name", "scallop_trigger_" + n},
+         {"layer", help_lib::c_physics_layer_tutorial_trigger},
+         {"position", to_json(centre)},
+         {"rotation", to_json(q)},
+         {"components",
+          {{{"type", "rigid_body"}, {"m_is_kinematic", true}, {"m_use_gravity", false}},
+           {{"type", "sphere_collider"}, {"m_is_trigger", true}, {"m_radius", c_scallop_trigger_radius * scale}},
+           {{"type", "audio_source"},
+            {"m_clip", "sounds/scallop_open"},
+            {"m_volume", 0.8},
+            {"m_loop", false},
+            {"m_play_on_awake", false},
+            {"m_spatial_blend", 0.7},
+            {"m_max_distance", 12}},
+           {{"type", "audio_controller"}},
+           {{"type", "scallop_trigger"},
+            {"m_scallop_tr", "/" + scallop + "/scallop_lid"},
+            {"m_target_tr", "/" + scallop + "/scallop_lid_open"},
+            {"m_scallop_top", "/" + pearl},
+            {"m_pearl_particles", "/scallop_trigger_" + n + "/pearl_particles"}}}},
+         // Glints rising off the shell, along the wall's normal.
+         {"children", {{{"name", "pearl_particles"}, {"template", "particles/pearl_sparkle"}, {"rotation", {-90, 0, 0}}}}}});
   }
 
   // A box across the tube at a distance, `depth` long along the path.
