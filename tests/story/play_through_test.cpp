@@ -40,22 +40,28 @@ class play_through : public ::testing::Test {
   // A tap every 0.3 s at a point of the screen (the dialogues' continue, anywhere), and with
   // keys Enter every second (the exterior's skip and the menu's confirm; the dialogue scenes do
   // not listen to keys).
-  void write_script(int frames, std::array<double, 2> tap_at, bool keys) {
+  static nlohmann::json taps(int frames, std::array<double, 2> tap_at, bool keys) {
     nlohmann::json events = nlohmann::json::array();
     if (keys)
       for (int f = 5; f < frames; f += 30) events.push_back({{"frame", f}, {"key", "enter"}, {"frames", 2}});
     for (int f = 7; f < frames; f += 9) events.push_back({{"frame", f}, {"tap", {tap_at[0], tap_at[1]}}});
-    std::ofstream(dir / "input.json") << nlohmann::json{{"events", events}}.dump();
+    return events;
   }
 
   // By default taps land in an empty corner of the menu.
   run_result run(const std::string& first_scene, const std::string& quit_on, int frames,
                  std::array<double, 2> tap_at = {0.02, 0.97}, bool keys = true) {
-    write_script(frames, tap_at, keys);
+    return run_script(taps(frames, tap_at, keys), first_scene, quit_on, frames, "");
+  }
+
+  run_result run_script(const nlohmann::json& events, const std::string& first_scene, const std::string& quit_on,
+                        int frames, const std::string& extra) {
+    std::ofstream(dir / "input.json") << nlohmann::json{{"events", events}}.dump();
     std::string cmd = std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy ") + PELLIMOR_BINARY +
                       " --no-render --no-ads --fixed-frame-time 0.033 --seed 7 --frames " + std::to_string(frames) +
                       " --input-script " + (dir / "input.json").string() + " --data-dir " + (dir / "data").string() +
-                      " --quit-on-scene " + quit_on + (first_scene.empty() ? "" : " --scene " + first_scene) + " 2>&1";
+                      " --quit-on-scene " + quit_on + (first_scene.empty() ? "" : " --scene " + first_scene) + " " +
+                      extra + " 2>&1";
     run_result r;
     if (FILE* p = popen(cmd.c_str(), "r")) {
       char buf[4096];
@@ -117,6 +123,31 @@ TEST_F(play_through, continue_in_the_menu_resumes_the_saved_step) {
   EXPECT_EQ(scenes(r.log), expected) << r.log;
   EXPECT_EQ(r.progress["seq"], 8);
   EXPECT_EQ(r.progress["prog1"], nlohmann::json({2, 4}));
+}
+
+TEST_F(play_through, burning_the_shotgun_shell_blows_the_patient_up_and_the_second_level_closes_ultra_bad) {
+  save({{"seq", 9}, {"prog0", {9, 10}}, {"prog1", {20, 30}}, {"prog2", {0, 0}}, {"prog3", {0, 0}}, {"prog4", {0, 0}},
+        {"wh", {1, 1, 1, 1, 1}}, {"sa", nlohmann::json::array()}});
+  // Into the last chamber of 2-3 at the desk: the laser out, the view down onto the shell on the
+  // floor, and the beam on it.
+  nlohmann::json events = {{{"frame", 200}, {"key", "4"}, {"frames", 2}},
+                           {{"frame", 280}, {"mouse_button", 0}, {"down", true}},
+                           {{"frame", 330}, {"mouse_button", 0}, {"down", false}}};
+  for (int f = 230; f < 260; ++f) events.push_back({{"frame", f}, {"mouse_delta", {-3, -31}}});
+  auto r = run_script(events, "level_base_scene", "loading_screen_scene", 900, "--desktop-controls --level-start 76");
+  ASSERT_EQ(r.exit_code, 0) << r.log;
+  ASSERT_NE(r.log.find("scene: loading_screen_scene"), std::string::npos) << r.log;
+  EXPECT_EQ(r.progress["seq"], 10) << "the outro of level 2 comes next";
+  EXPECT_EQ(r.progress["prog1"][0], -1) << "the level is marked as ended by the shell";
+
+  auto outro = run("level_intro_outro_scene", "loading_screen_scene", 3000);
+  ASSERT_EQ(outro.exit_code, 0) << outro.log;
+  EXPECT_NE(outro.log.find("dialogue: level_2_outro_ultra_bad_language_data"), std::string::npos) << outro.log;
+  EXPECT_EQ(outro.progress["seq"], 11);
+  std::ifstream in(dir / "data" / "achievements.json");
+  const auto achievements = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_FALSE(achievements.is_discarded());
+  EXPECT_EQ(achievements["achievements"]["ACH_OOPS"], true);
 }
 
 }  // namespace
