@@ -28,11 +28,11 @@ constexpr const char* c_hint_template = "gameobjects/hints/hint_panel_level_1_1"
 constexpr const char* c_hint_sequence_template = "gameobjects/hints/hint_panel_level_1_2";
 constexpr const char* c_tutorial_template = "gameobjects/hints/tutorial_panel";
 // The scallop (gameobjects/things/scallop): its lid turns about (0, 0.06, 0); the pearl sits in
-// the lid's dome, inside the closed shell, at a smaller scale than the shell.
+// the lid's dome, bulging from its underside into the closed shell.
 constexpr const char* c_scallop_kind = "scallop";
-const vec3 c_pearl_in_scallop{0.0f, 0.06f, 0.17f};
+const vec3 c_pearl_in_scallop{0.0f, 0.015f, 0.17f};
 constexpr float c_pearl_scale = 0.7f;
-constexpr float c_scallop_trigger_radius = 0.4f;  // x the scallop's scale
+constexpr float c_scallop_trigger_radius = 0.6f;  // x the scallop's scale
 
 // For looking at a place in a step (screenshots, trying a stretch out): the endoscope enters
 // there instead of at the description's start.
@@ -223,7 +223,7 @@ class builder {
                          {"position", to_json(at + q * (c_pearl_in_scallop * scale))},
                          {"rotation", to_json(q)},
                          {"scale", scale * c_pearl_scale}});
-    const vec3 centre = at + q * (vec3(0.0f, 0.1f, 0.16f) * scale);
+    const vec3 centre = at + q * (vec3(0.0f, 0.1f, 0.1f) * scale);
     m_objects.push_back(
         {{"name", "scallop_trigger_" + n},
          {"layer", help_lib::c_physics_layer_tutorial_trigger},
