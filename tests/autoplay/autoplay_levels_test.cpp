@@ -95,7 +95,7 @@ TEST_P(autoplay_level, the_autopilot_plays_the_three_steps_and_clears_enough_for
   EXPECT_GT(share, 71.0) << "a good outcome needs more than 71 %";
 }
 
-INSTANTIATE_TEST_SUITE_P(levels, autoplay_level, ::testing::Values(level_run{0, 2}, level_run{1, 7}),
+INSTANTIATE_TEST_SUITE_P(levels, autoplay_level, ::testing::Values(level_run{0, 2}, level_run{1, 7}, level_run{2, 12}),
                          [](const auto& info) { return "level_" + std::to_string(info.param.index + 1); });
 
 }  // namespace

@@ -256,6 +256,9 @@ INSTANTIATE_TEST_SUITE_P(
                       patient{2, "music_level_2", "materials/colon_wall_pica",
                               {"steel_nail", "barbed_wire", "shaving", "battery", "hook", "razor", "safety_pin", "coin",
                                "thumb_tack", "peanut", "boiled_sweet", "ring", "shotgun_shell"}},
+                      patient{3, "music_level_3", "materials/colon_wall_fisherman",
+                              {"fish", "fish_bone", "hook", "worm", "worm_waste", "tick", "louse", "polyp", "scallop",
+                               "pearl"}},
                       patient{4, "music_level_4", "materials/colon_wall_tubby",
                               {"fatberg", "sweetcorn", "peanut", "chewing_gum", "egg_sack", "louse", "tick", "polyp",
                                "tubby", "tubby_gib"}}),
@@ -290,6 +293,29 @@ TEST(level_2, the_ring_lies_before_the_second_steps_exit_and_the_shell_at_the_th
   EXPECT_FALSE(has_component(third, "level_transition_trigger")) << "flushing the shell ends it";
   for (const char* n : {"level_2_1_scene", "level_2_2_scene"})
     EXPECT_EQ(kinds(level_scene(n)).count("shotgun_shell"), 0u) << n;
+}
+
+TEST(level_3, fish_swim_in_every_step_and_the_third_ends_in_the_scallop_that_opens_onto_its_pearl) {
+  for (const char* n : {"level_3_1_scene", "level_3_2_scene", "level_3_3_scene"}) {
+    auto scene = level_scene(n);
+    EXPECT_GE(kinds(scene).count("fish"), 1u) << n;
+    EXPECT_EQ(kinds(scene).count("scallop"), std::string(n) == "level_3_3_scene" ? 1u : 0u) << n;
+  }
+  auto third = level_scene("level_3_3_scene");
+  EXPECT_FALSE(has_component(third, "level_transition_trigger")) << "flushing the pearl ends it";
+  const json* volume = find(third, "scallop_trigger_0");
+  ASSERT_NE(volume, nullptr);
+  const json* opener = nullptr;
+  for (const auto& c : (*volume)["components"])
+    if (c["type"] == "scallop_trigger") opener = &c;
+  ASSERT_NE(opener, nullptr);
+  EXPECT_EQ((*opener)["m_scallop_tr"], "/scallop_0/scallop_lid");
+  EXPECT_EQ((*opener)["m_target_tr"], "/scallop_0/scallop_lid_open");
+  EXPECT_EQ((*opener)["m_scallop_top"], "/pearl_0");
+  ASSERT_NE(find(third, "pearl_0"), nullptr);
+  // The pearl starts shut inside the shell.
+  const vec3 pearl = v3((*find(third, "pearl_0"))["position"]), shell = v3((*find(third, "scallop_0"))["position"]);
+  EXPECT_LT(glm::length(pearl - shell), 0.4f * (*find(third, "scallop_0"))["scale"].get<float>());
 }
 
 TEST(level_4, egg_sacks_lie_in_every_step_and_the_third_ends_with_the_creature_and_its_gib) {
