@@ -157,6 +157,8 @@ void level_controller::update() {
     default:
       break;
   }
+  // Under the pause menu the view stands still: it is not drawn again until play resumes.
+  if (m_cam_3d) m_cam_3d->m_hold_picture = m_game_state == c_pause_state;
 }
 
 void level_controller::place_endoscope_at_entry() {

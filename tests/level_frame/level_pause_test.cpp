@@ -5,6 +5,7 @@
 #include "level_fixture.hpp"
 #include "menus/pause_ui.hpp"
 #include "platform/display/display.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
@@ -41,10 +42,13 @@ TEST_F(level_pause, escape_pauses_and_resumes) {
   EXPECT_EQ(take_calls(), V{"1.pause"});
   w.step(5);
   EXPECT_EQ(take_calls(), V{}) << "the instrument rests while paused";
+  ASSERT_NE(lc->m_cam_3d, nullptr);
+  EXPECT_TRUE(lc->m_cam_3d->m_hold_picture) << "the view is not drawn again under the menu";
   tap(key::escape);
   w.step();
   EXPECT_EQ(lc->m_game_state, level_controller::c_play_state);
   EXPECT_FALSE(active("/pause_menu"));
+  EXPECT_FALSE(lc->m_cam_3d->m_hold_picture);
 }
 
 TEST_F(level_pause, beside_a_gamepad_escape_does_nothing_and_start_pauses_and_resumes) {

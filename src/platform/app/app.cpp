@@ -20,6 +20,7 @@
 #include "platform/input/input.hpp"
 #include "platform/input/scripted_input.hpp"
 #include "platform/io/file_system.hpp"
+#include "platform/render/render_device.hpp"
 #include "platform/scene/data_error.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/world.hpp"
@@ -37,6 +38,24 @@ SDL_Window* open_window(const launch_options& o) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.headless) flags |= SDL_WINDOW_HIDDEN;
   return SDL_CreateWindow("Pellimor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+}
+
+// Frames a second while the game is minimised or without focus: enough for menus, music and a
+// prompt return, and close to nothing for the battery.
+constexpr int c_background_rate = 10;
+
+// How long a real-time frame should take at least. The frame-rate target when one is set;
+// else the display's refresh, unless the frame already waited for it in a vertical-sync swap
+// (without vsync, or when a minimised window or an unchanged frame presented nothing, the
+// loop would otherwise spin as fast as it can).
+double frame_budget() {
+  SDL_Window* window = display::control::window();
+  const bool minimised = window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED);
+  if (minimised || !display::has_focus()) return 1.0 / c_background_rate;
+  if (const int fps = display::target_frame_rate(); fps > 0) return 1.0 / fps;
+  const auto* device = render_device::current();
+  if (device && device->last_frame_presented() && SDL_GL_GetSwapInterval() != 0) return 0.0;
+  return 1.0 / std::max(display::current_resolution().refresh_rate, 1);
 }
 
 int run_frames(const launch_options& o, engine_loop& loop, const bool& quit_scene_reached) {
@@ -61,10 +80,9 @@ int run_frames(const launch_options& o, engine_loop& loop, const bool& quit_scen
       last = now;
       loop.frame(dt);
       ++frames;
-      int fps = display::target_frame_rate();
-      if (fps > 0 && o.fixed_frame_time <= 0.0) {
-        auto budget = std::chrono::duration<double>(1.0 / fps);
-        auto spent = std::chrono::steady_clock::now() - now;
+      if (o.fixed_frame_time <= 0.0) {
+        const auto budget = std::chrono::duration<double>(frame_budget());
+        const auto spent = std::chrono::steady_clock::now() - now;
         if (spent < budget) std::this_thread::sleep_for(budget - spent);
       }
     }

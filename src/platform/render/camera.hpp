@@ -32,6 +32,9 @@ class camera : public component {
   bool m_orthographic = false;
   float m_orthographic_size = 5.0f;
   render_texture* m_target_texture = nullptr;
+  // While set, a camera with a target keeps the picture it drew last instead of drawing (the
+  // game's view under the pause menu); a target that was made anew is drawn once regardless.
+  bool m_hold_picture = false;
 
   float aspect() const;
   int pixel_width() const;

@@ -264,11 +264,13 @@ void render_device::render_camera(camera& cam) {
     m_effects.clear();
   }
 
-  // A picture that would come out the same stays as it is (an interface that did not change).
-  if (m_keeping_enabled && target && m_effects.empty() && keeps_picture(cam, *target)) {
+  // A picture that would come out the same stays as it is (an interface that did not change),
+  // and so does one its camera holds (the paused game's view).
+  if (m_keeping_enabled && target && m_effects.empty() && (holds_picture(cam, *target) || keeps_picture(cam, *target))) {
     ++m_pictures_kept;
     return;
   }
+  m_drew = true;
 
   // With image effects, or onto a window without a depth buffer, the scene is drawn into a
   // temporary target first.
@@ -329,6 +331,16 @@ void render_device::render_camera(camera& cam) {
     invalidate_state();
   }
   if (target) remember_picture(cam, *target);
+}
+
+bool render_device::holds_picture(const camera& cam, const render_texture& target) const {
+  if (!cam.m_hold_picture) return false;
+  // Only a picture this camera drew into this very target, still there, can be held.
+  for (const auto& [c, pic] : m_pictures)
+    if (c == &cam)
+      return pic.target == &target && pic.version == target.content_version() && target.gpu_valid() &&
+             pic.width == target.width() && pic.height == target.height();
+  return false;
 }
 
 bool render_device::keeps_picture(camera& cam, render_texture& target) {
@@ -428,11 +440,13 @@ std::vector<std::uint8_t> render_device::capture_window(int& width, int& height)
   return px;
 }
 
+bool render_device::screenshot_due() const {
+  if (m_screenshot.empty() || m_screenshot_done) return false;
+  return m_screenshot_at_quit ? display::quit_requested() : static_cast<long long>(m_frames) == m_screenshot_frame;
+}
+
 void render_device::maybe_screenshot() {
-  if (m_screenshot.empty() || m_screenshot_done) return;
-  const bool due = m_screenshot_at_quit ? display::quit_requested()
-                                        : static_cast<long long>(m_frames) == m_screenshot_frame;
-  if (!due) return;
+  if (!screenshot_due()) return;
   m_screenshot_done = true;
   int w = 0, h = 0;
   auto px = capture_window(w, h);
@@ -449,8 +463,12 @@ void render_device::maybe_screenshot() {
 
 void render_device::render() {
   if (!m_context) return;
+  m_presented = false;
+  // Nobody sees a minimised window.
+  if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) return;
   SDL_GL_MakeCurrent(m_window, static_cast<SDL_GLContext>(m_context));
   update_window_size();
+  m_drew = false;
 
   // A window composed in one opaque pass is fully overwritten: nothing to clear.
   window_composition comp;
@@ -470,6 +488,27 @@ void render_device::render() {
   std::stable_sort(m_cameras.begin(), m_cameras.end(), [](const camera* a, const camera* b) { return a->m_depth < b->m_depth; });
   for (camera* c : m_cameras)
     if (c->is_active_and_enabled()) render_camera(*c);
+
+  // A composition of pictures that all stayed as they were, with nothing drawn over it that
+  // changed, would show the very frame the window shows: nothing is drawn or presented.
+  composition_record record;
+  if (composed) {
+    record.size[0] = m_window_width;
+    record.size[1] = m_window_height;
+    record.count = comp.count;
+    for (int i = 0; i < comp.count; ++i) {
+      record.layers[i] = comp.layers[i];
+      record.versions[i] = comp.layers[i]->content_version();
+    }
+    record.dither = m_folded_dither;
+  }
+  const bool overlays_changed = screen_overlays_changed(m_window_width, m_window_height);
+  if (composed && m_keeping_enabled && !m_drew && !overlays_changed && record == m_shown && !screenshot_due()) {
+    ++m_frames;
+    ++m_frames_unchanged;
+    return;
+  }
+  m_shown = composed ? record : composition_record{};
 
   bind_target(nullptr);
   neutral_state();
@@ -493,6 +532,7 @@ void render_device::render() {
   maybe_screenshot();
   ++m_frames;
   SDL_GL_SwapWindow(m_window);
+  m_presented = true;
   // An off-screen surface's swap flushes nothing: a threaded software rasteriser then queues
   // frame after frame, holding every buffer they stream (hundreds of megabytes within seconds).
   glFlush();

@@ -43,6 +43,12 @@ class render_device : public subsystem {
   bool last_frame_composed() const { return m_last_composed; }
   // Camera pictures kept from an earlier frame instead of being drawn again, since start.
   std::uint64_t pictures_kept() const { return m_pictures_kept; }
+  // Frames that would have shown just what the window shows, so nothing was drawn or
+  // presented, since start.
+  std::uint64_t frames_unchanged() const { return m_frames_unchanged; }
+  // Whether the last frame was presented, and so waited for the display's refresh if vertical
+  // sync is on (a minimised window or an unchanged frame presents nothing).
+  bool last_frame_presented() const { return m_presented; }
   void set_composition_enabled(bool on) { m_composition_enabled = on; }
   // Tests and benchmarks turn the keeping of unchanged pictures off to draw every one anew.
   void set_picture_keeping_enabled(bool on) { m_keeping_enabled = on; }
@@ -58,7 +64,9 @@ class render_device : public subsystem {
  private:
   void render_camera(camera& cam);
   bool folds_into_composition(const render_texture* target) const;
+  bool holds_picture(const camera& cam, const render_texture& target) const;
   bool keeps_picture(camera& cam, render_texture& target);
+  bool screenshot_due() const;
   void remember_picture(camera& cam, render_texture& target);
   void compose(const window_composition& comp);
   void draw_list(render_list& list);
@@ -107,6 +115,20 @@ class render_device : public subsystem {
   };
   std::vector<std::pair<const camera*, picture>> m_pictures;
   std::uint64_t m_pictures_kept = 0;
+  bool m_drew = false;  // a camera drew this frame
+
+  // What the window shows: a composition of these layers at these versions.
+  struct composition_record {
+    int size[2] = {0, 0};
+    int count = 0;
+    const render_texture* layers[4] = {};
+    std::uint32_t versions[4] = {};
+    const material* dither = nullptr;
+    bool operator==(const composition_record&) const = default;
+  };
+  composition_record m_shown;
+  std::uint64_t m_frames_unchanged = 0;
+  bool m_presented = false;
 
   struct state_cache {
     bool valid = false;

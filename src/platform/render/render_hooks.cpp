@@ -12,8 +12,12 @@ std::vector<checked_overlay>& camera_overlays() {
   static std::vector<checked_overlay> v;
   return v;
 }
-std::vector<screen_overlay>& screen_overlays() {
-  static std::vector<screen_overlay> v;
+struct checked_screen_overlay {
+  screen_overlay draw;
+  screen_overlay_check changed;
+};
+std::vector<checked_screen_overlay>& screen_overlays() {
+  static std::vector<checked_screen_overlay> v;
   return v;
 }
 window_composer& composer() {
@@ -44,10 +48,18 @@ bool camera_overlays_changed(camera& cam, int target_width, int target_height) {
   return changed;
 }
 
-void add_screen_overlay(screen_overlay overlay) { screen_overlays().push_back(std::move(overlay)); }
+void add_screen_overlay(screen_overlay overlay, screen_overlay_check changed) {
+  screen_overlays().push_back({std::move(overlay), std::move(changed)});
+}
 
 void run_screen_overlays(int window_width, int window_height) {
-  for (auto& o : screen_overlays()) o(window_width, window_height);
+  for (auto& o : screen_overlays()) o.draw(window_width, window_height);
+}
+
+bool screen_overlays_changed(int window_width, int window_height) {
+  bool changed = false;
+  for (auto& o : screen_overlays()) changed = (!o.changed || o.changed(window_width, window_height)) || changed;
+  return changed;
 }
 
 }  // namespace engine

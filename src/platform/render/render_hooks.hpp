@@ -23,8 +23,12 @@ bool camera_overlays_changed(camera& cam, int target_width, int target_height);
 // Called after every camera (and after the screen_blit components), with the window's
 // framebuffer bound: the canvases that compose the frame onto the screen draw here.
 using screen_overlay = std::function<void(int window_width, int window_height)>;
-void add_screen_overlay(screen_overlay overlay);
+// Whether drawing the overlay again would change the window (as for camera overlays); asked
+// once a frame after the cameras drew.
+using screen_overlay_check = std::function<bool(int window_width, int window_height)>;
+void add_screen_overlay(screen_overlay overlay, screen_overlay_check changed = {});
 void run_screen_overlays(int window_width, int window_height);
+bool screen_overlays_changed(int window_width, int window_height);
 
 // A module whose bottom layer of the window is nothing but render targets stretched over all of
 // it can hand that composition to the renderer, which then draws it as one opaque pass (the

@@ -265,7 +265,7 @@ camera_canvases& canvases_of(const camera* cam) {
   for (auto& e : g_cameras)
     if (e.cam == cam) return e;
   const auto& alive = camera::all_cameras();
-  std::erase_if(g_cameras, [&](auto& e) { return std::find(alive.begin(), alive.end(), e.cam) == alive.end(); });
+  std::erase_if(g_cameras, [&](auto& e) { return e.cam && std::find(alive.begin(), alive.end(), e.cam) == alive.end(); });
   g_cameras.push_back({});
   g_cameras.back().cam = cam;
   return g_cameras.back();
@@ -281,6 +281,8 @@ camera_canvases& prepare(const camera* cam, int w, int h) {
   e.width = w;
   e.height = h;
   e.canvases = canvas::drawn_on(cam);
+  // The overlay canvas the renderer composes itself is not drawn here.
+  if (!cam && g_composed.frame == frame) std::erase(e.canvases, g_composed.c);
   e.meshes.resize(e.canvases.size());
   e.record.clear();
   append(e.record, w);
@@ -309,7 +311,11 @@ const bool hooked = [] {
                        camera_canvases& e = prepare(&cam, w, h);
                        return e.record != e.drawn;
                      });
-  add_screen_overlay([](int w, int h) { ui_renderer::draw_canvases(nullptr, w, h); });
+  add_screen_overlay([](int w, int h) { ui_renderer::draw_canvases(nullptr, w, h); },
+                     [](int w, int h) {
+                       camera_canvases& e = prepare(nullptr, w, h);
+                       return e.record != e.drawn;
+                     });
   set_window_composer([](int w, int h, window_composition& out) {
     g_composed = {};
     auto overlays = canvas::drawn_on(nullptr);
@@ -360,16 +366,9 @@ void ui_renderer::draw_canvas(canvas& c, int w, int h) {
 
 void ui_renderer::draw_canvases(const camera* cam, int w, int h) {
   (void)hooked;
-  if (cam) {
-    camera_canvases& e = prepare(cam, w, h);
-    for (const ui_mesh& m : e.meshes) draw_mesh(m, w, h);
-    e.drawn = e.record;
-    return;
-  }
-  glyph_atlas::instance().begin_frame();
-  const canvas* composed = g_composed.frame == device_frame() ? g_composed.c : nullptr;
-  for (canvas* c : canvas::drawn_on(nullptr))
-    if (c != composed) draw_canvas(*c, w, h);
+  camera_canvases& e = prepare(cam, w, h);
+  for (const ui_mesh& m : e.meshes) draw_mesh(m, w, h);
+  e.drawn = e.record;
 }
 
 }  // namespace engine::ui
