@@ -136,9 +136,10 @@ in float v_fog;
 void main() {
   vec3 flesh = texture(_MainTex, v_uv).rgb * v_color.rgb * _Color.rgb;
   float wet = clamp(v_color.a * _WaterStrength, 0.0, 1.0);
-  vec3 water = texture(_WaterTex, v_water_uv).rgb * _WaterColor.rgb;
-  vec3 rgb = flesh * v_diffuse * (1.0 - 0.25 * wet) + water * wet * (0.3 * v_diffuse + vec3(0.04)) +
-             v_spec * (_Gloss + _WetGloss * wet);
+  vec3 rgb = flesh * v_diffuse * (1.0 - 0.25 * wet);
+  // Most of the wall is dry most of the time: the water is read only where it shows.
+  if (wet > 0.0) rgb += texture(_WaterTex, v_water_uv).rgb * _WaterColor.rgb * wet * (0.3 * v_diffuse + vec3(0.04));
+  rgb += v_spec * (_Gloss + _WetGloss * wet);
   o_color = vec4(mix(u_fog_color, rgb, v_fog), 1.0);
 }
 )";
