@@ -4,15 +4,16 @@
 // whose positions and colours are rewritten and uploaded every frame, drawn with a plain
 // vertex-colour shader and depth test into an 853x480 window, and presented. The game's frame
 // is the real thing (engine loop, scenes, render service) in a window of the size asked for:
-// every gameplay step that exists, the main menu and the level intro, each from its start with
-// nobody at the controls. Blocks of game frames and floor frames alternate, and the ratio is
+// every gameplay step that exists, the main menu and the level intro, each with nobody at the
+// controls, measured once the step has faded in and settled (the warm-up, 5 s by default). Blocks of game frames and floor frames alternate, and the ratio is
 // taken pair by pair, so a machine whose speed drifts still compares fairly.
 //
-//   bench_frame_bench [--size 1280x720] [--frames 120] [--warmup 90] [--pairs 3] [--only NAME]
+//   bench_frame_bench [--size 1280x720] [--frames 120] [--warmup 300] [--pairs 3] [--only NAME]
 //                     [--off compose] [--off keep]
 //
 // --off turns one saving of the renderer off, to see what it is worth: "compose" blends the
-// layers over a cleared window one by one, "keep" draws every camera's picture anew.
+// layers over a cleared window one by one, "keep" draws every camera's picture anew. The last
+// column is how many camera pictures a frame kept instead of drawing them (1: the interface).
 //
 // Software GL (llvmpipe) takes its thread count from LP_NUM_THREADS; pin the process
 // (taskset -c 0,1) for the two-core phone case.
@@ -214,7 +215,7 @@ double game_frame(engine::engine_loop& loop) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int width = 1280, height = 720, frames = 120, warmup = 90, pairs = 3;
+  int width = 1280, height = 720, frames = 120, warmup = 300, pairs = 3;
   std::string only;
   bool compose = true, keep = true;
   for (int i = 1; i < argc; ++i) {
@@ -283,7 +284,7 @@ int main(int argc, char** argv) {
   const char* threads = std::getenv("LP_NUM_THREADS");
   std::printf("frame_bench: game at %dx%d, floor at %dx%d, LP_NUM_THREADS=%s, %d frames a block, %d pairs\n", width,
               height, floor_program::c_width, floor_program::c_height, threads ? threads : "(unset)", frames, pairs);
-  std::printf("%-14s %10s %10s %8s\n", "step", "game ms", "floor ms", "ratio");
+  std::printf("%-14s %10s %10s %8s %7s\n", "step", "game ms", "floor ms", "ratio", "kept");
   int status = 0;
   {
     engine::engine_loop loop(o, true);
@@ -298,6 +299,8 @@ int main(int argc, char** argv) {
       for (int i = 0; i < warmup; ++i) game_frame(loop);
       for (int i = 0; i < 10; ++i) floor.frame();
       std::vector<double> game_ms, floor_ms, ratios;
+      auto* device = engine::render_device::current();
+      const std::uint64_t kept_before = device ? device->pictures_kept() : 0;
       for (int p = 0; p < pairs; ++p) {
         std::vector<double> g, f;
         for (int i = 0; i < frames; ++i) g.push_back(game_frame(loop));
@@ -306,7 +309,9 @@ int main(int argc, char** argv) {
         floor_ms.push_back(median(f));
         ratios.push_back(game_ms.back() / floor_ms.back());
       }
-      std::printf("%-14s %10.2f %10.2f %7.2fx\n", c.label.c_str(), median(game_ms), median(floor_ms), median(ratios));
+      // Camera pictures kept per game frame (the interface standing still keeps one).
+      const double kept = device ? static_cast<double>(device->pictures_kept() - kept_before) / (pairs * frames) : 0.0;
+      std::printf("%-14s %10.2f %10.2f %7.2fx %7.2f\n", c.label.c_str(), median(game_ms), median(floor_ms), median(ratios), kept);
       std::fflush(stdout);
     }
     engine::world::instance().reset();
