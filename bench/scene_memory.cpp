@@ -1,11 +1,14 @@
 // Memory across repeated scene loads, drawn through the real GL path: the main menu and a
 // gameplay step in turn, CYCLES times, printing what the process holds after each load. A
-// scene that leaves something behind shows as a step up on every cycle.
+// scene that leaves something behind shows as a step up on every cycle. Several steps
+// (comma-separated) are played in turn, one per cycle.
 //
-//   bench_scene_memory [CYCLES] [GAMEPLAY_SCENE] [SECONDS_IN_STEP]
+//   bench_scene_memory [CYCLES] [GAMEPLAY_SCENE,...] [SECONDS_IN_STEP]
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/app/headless_world.hpp"
 #include "platform/app/launch_options.hpp"
@@ -28,13 +31,11 @@ void report(int cycle, const char* scene, double first_rss, double first_heap) {
 
 int main(int argc, char** argv) {
   const int cycles = argc > 1 ? std::atoi(argv[1]) : 10;
-  const std::string step = argc > 2 ? argv[2] : "level_1_1_scene";
+  std::vector<std::string> steps;
+  std::stringstream list(argc > 2 ? argv[2] : "level_1_1_scene");
+  for (std::string s; std::getline(list, s, ',');) steps.push_back(s);
   const double seconds = argc > 3 ? std::atof(argv[3]) : 8.0;
   engine::headless_world w({.frame_time = 1.0 / 30.0, .rendering = true, .width = 1280, .height = 720});
-  auto launch = engine::current_launch();
-  launch.extra["--gameplay-scene"] = step;
-  launch.extra["--no-ads"] = "";
-  engine::set_current_launch(launch);
 
   double menu_rss = 0, menu_heap = 0, step_rss = 0, step_heap = 0;
   for (int i = 1; i <= cycles; ++i) {
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
     w.step_seconds(3.0);
     report(i, "main_menu_scene", menu_rss, menu_heap);
     if (i == 1) menu_rss = mb(engine::memory::resident_bytes()), menu_heap = mb(engine::memory::heap_in_use_bytes());
+    const std::string& step = steps[static_cast<std::size_t>(i - 1) % steps.size()];
+    auto launch = engine::current_launch();
+    launch.extra["--gameplay-scene"] = step;
+    engine::set_current_launch(launch);
     engine::scene_manager::load_scene("level_base_scene");
     w.step_seconds(seconds);
     report(i, step.c_str(), step_rss, step_heap);

@@ -29,6 +29,7 @@ using engine::vec2;
 const engine::option_registration k_option(monkey::c_option, true, "play at random from this seed (soak runs)");
 const engine::option_registration k_minutes_option("--monkey-minutes", true, "... for this many minutes of wall time");
 const engine::option_registration k_record_option("--monkey-record", true, "... writing the input it gave to FILE");
+const engine::option_registration k_stay_option("--monkey-stay", true, "... staying at most this many seconds in a scene");
 // After the autopilot (5), before the pointer events are read (20).
 const engine::subsystem_registration<monkey> k_service(6);
 
@@ -62,6 +63,7 @@ bool monkey::start(const engine::launch_options& o) {
     const double minutes = std::atof(o.value("--monkey-minutes").c_str());
     if (minutes > 0.0) m_deadline = wall_seconds() + minutes * 60.0;
   }
+  if (o.has("--monkey-stay")) m_max_stay = static_cast<float>(std::atof(o.value("--monkey-stay").c_str()));
   if (o.has("--monkey-record")) {
     m_record = std::fopen(o.value("--monkey-record").c_str(), "w");
     if (!m_record) engine::log::error("monkey: cannot write " + o.value("--monkey-record"));
@@ -115,8 +117,9 @@ void monkey::end_frame() {
   if (m_settle < 0 || --m_settle > 0) return;
   m_settle = -1;
   char line[256];
-  std::snprintf(line, sizeof line, "monkey: load %d %s rss %.1f MB", m_loads, m_settle_scene.c_str(),
-                megabytes(engine::memory::resident_bytes()));
+  std::snprintf(line, sizeof line, "monkey: load %d %s rss %.1f MB (peak so far %.1f MB)", m_loads,
+                m_settle_scene.c_str(), megabytes(engine::memory::resident_bytes()),
+                megabytes(engine::memory::peak_resident_bytes()));
   engine::log::info(line);
 }
 
@@ -403,6 +406,7 @@ void monkey::begin_frame() {
     set_autopilot(false);
     // How long a player stays before moving on.
     m_stay = scene == "level_base_scene" ? uniform(40.0f, 150.0f) : uniform(15.0f, 45.0f);
+    if (m_max_stay > 0.0f) m_stay = std::min(m_stay, m_max_stay);
   }
   gesture& g = m_fingers[0];
   for (auto& f : m_fingers) run(f);

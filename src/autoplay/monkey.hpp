@@ -9,7 +9,7 @@
 // autopilot is launched too, lets the autopilot finish the step). It never calls the game.
 //
 // It logs one line per scene load with the memory the process holds a few frames later
-// ("monkey: load <n> <scene> rss <MB>"), and a summary when the run ends. With
+// ("monkey: load <n> <scene> rss <MB> (peak so far <MB>)"), and a summary when the run ends. With
 // --monkey-record FILE it writes the input it gave as an input timeline (one event a line,
 // flushed as it goes, so a run that crashes still leaves it).
 #include <cstdint>
@@ -89,6 +89,7 @@ class monkey : public engine::subsystem {
   std::string m_scene;        // the active scene
   float m_scene_since = 0.0f;  // when it loaded, game clock
   float m_stay = 0.0f;         // how long to stay before moving on
+  float m_max_stay = 0.0f;     // 0: no cap
   int m_leave_stage = 0;       // how far the way out has gone
   float m_leave_at = 0.0f;
   bool m_autopilot = false;     // launched with the autopilot

@@ -81,7 +81,8 @@ std::shared_ptr<scene_load_operation> load_scene(int build_index, load_scene_mod
   return load_scene(l[static_cast<std::size_t>(build_index)], mode);
 }
 
-scene& load_scene_now(const std::string& name, load_scene_mode mode) {
+namespace {
+scene& build_now(const std::string& name, load_scene_mode mode) {
   ensure_hook();
   auto file = resources::find("scenes/" + name, ".json");
   if (!file) throw data_error("scene \"" + name + "\" not found (scenes/" + name + ".json)");
@@ -95,7 +96,6 @@ scene& load_scene_now(const std::string& name, load_scene_mode mode) {
   auto& w = world::instance();
   if (mode == load_scene_mode::single) {
     for (auto* s : w.loaded_scenes()) w.unload_scene(*s);
-    memory::release_free_heap();
   }
   scene& s = w.create_scene(name, build_index_of(name));
   if (mode == load_scene_mode::single) w.set_active_scene(&s);
@@ -103,6 +103,14 @@ scene& load_scene_now(const std::string& name, load_scene_mode mode) {
   log::info("scene loaded: " + name);
   auto listeners = st().listeners;
   for (auto& l : listeners) l(name);
+  return s;
+}
+}  // namespace
+
+scene& load_scene_now(const std::string& name, load_scene_mode mode) {
+  scene& s = build_now(name, mode);
+  // What the old scenes and the new one's file freed stays with the allocator otherwise.
+  if (mode == load_scene_mode::single) memory::release_free_heap();
   return s;
 }
 
