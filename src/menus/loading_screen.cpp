@@ -32,7 +32,7 @@ void loading_screen::awake() {
 
 void loading_screen::start() {
   scene_effects::apply_dithering(true);
-  if (auto* fade = help_lib::get_fade_from_black()) fade->m_fade_time_max = c_fade_in_time;
+  if (auto* fade = help_lib::get_fade_from_black()) fade->m_fade_time = c_fade_in_time;
   if (auto* splats = engine::world::instance().find_object_of_type<colon_ext_blood_splat_soundfx>())
     splats->m_volume_mult = 0.5f;
   if (m_loading) {

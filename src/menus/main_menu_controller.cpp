@@ -90,7 +90,7 @@ void main_menu_controller::start() {
   if (m_main_menu_ui) help_lib::enable_canvas_components(*m_main_menu_ui, true);
   menu_colours::assign_colours_to_menu_items(m_mm_pickwalk);
 
-  if (fade_from_black_graphic* fade = help_lib::get_fade_from_black()) fade->m_fade_time_max = c_fade_in_time;
+  if (fade_from_black_graphic* fade = help_lib::get_fade_from_black()) fade->m_fade_time = c_fade_in_time;
   m_stick_in_use = false;
 
   music_player* player = help_lib::find_component<music_player>("/music");

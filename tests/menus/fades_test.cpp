@@ -36,7 +36,7 @@ TEST_F(fades, a_five_second_fade_from_black_is_half_way_at_two_and_a_half_and_do
   load({menus_test::placed("fade_from_black", "fade_from_black")});
   auto* fade = pellimor::help_lib::get_fade_from_black();
   ASSERT_NE(fade, nullptr);
-  fade->m_fade_time_max = 5.0f;  // as the level controller sets it, before the first frame
+  fade->m_fade_time = 5.0f;  // as the level controller sets it, before the first frame
   w.step();
   EXPECT_FALSE(fade->m_is_finished);
   w.step_seconds(2.45);

@@ -33,7 +33,7 @@ TEST(loading_screen, shows_its_caption_after_two_and_a_half_seconds_and_loads_th
   EXPECT_FALSE(caption->active_self());
   EXPECT_EQ(caption->get_component<engine::ui::text>()->get_text(), "加载中……请不要乱动。");
   ASSERT_NE(pellimor::help_lib::get_fade_from_black(), nullptr);
-  EXPECT_EQ(pellimor::help_lib::get_fade_from_black()->m_fade_time_max, 5.0f);
+  EXPECT_EQ(pellimor::help_lib::get_fade_from_black()->m_fade_time, 5.0f);
   ASSERT_NE(pellimor::help_lib::get_dither_effect(), nullptr);
   EXPECT_TRUE(pellimor::help_lib::get_dither_effect()->enabled());
 

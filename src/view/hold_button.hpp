@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/scene/component.hpp"
+#include "platform/ui/pointer_down_handler.hpp"
+#include "platform/ui/pointer_up_handler.hpp"
+
+// A hold button of the touch layout: pressed while the finger that went down on it stays down,
+// wherever it wanders; other fingers are ignored. Hidden while held (a scene change, the
+// desktop controls taking over), it lets go.
+class hold_button : public engine::component,
+                    public engine::ui::pointer_down_handler,
+                    public engine::ui::pointer_up_handler {
+ public:
+  bool b_isPress = false;
+
+  void on_pointer_down(engine::ui::pointer_event_data& e) override;
+  void on_pointer_up(engine::ui::pointer_event_data& e) override;
+  void on_disable() override;
+
+ protected:
+  // Called when its own finger goes down (true) or lets go (false).
+  virtual void on_hold_changed(bool /*held*/) {}
+
+ private:
+  static constexpr int c_no_finger = -1000;
+  int m_finger = c_no_finger;
+};
