@@ -70,7 +70,7 @@ void level_controller::awake() {
 }
 
 void level_controller::start() {
-  if (auto* fade = help_lib::get_fade_from_black()) fade->m_fade_time_max = c_fade_in_time;
+  if (auto* fade = help_lib::get_fade_from_black()) fade->m_fade_time = c_fade_in_time;
   if (auto* options = help_lib::get_options_ui()) {
     options->apply_game_options(m_cam_3d, m_raw_image_3d, m_cam_2d, m_raw_image_2d);
     options->refresh_language_strings();
