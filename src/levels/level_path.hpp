@@ -1,12 +1,13 @@
 #pragma once
-// The centreline of a level's colon: its control points smoothed into the same curve the tube
-// mesh generator follows (Catmull-Rom, sixteen pieces per span), measured by arc length.
+// The centreline of a level's colon: its control points smoothed into the curve the tube mesh
+// follows (engine::path_curve), measured by arc length.
 // Places along the colon are given as a distance along this line and an angle round the wall:
 // 0 degrees is the floor, 90 the right-hand wall, 180 the ceiling and 270 the left-hand wall,
 // looking along the path.
 #include <vector>
 
 #include "platform/core/math.hpp"
+#include "platform/core/path_curve.hpp"
 
 namespace pellimor {
 
@@ -15,7 +16,7 @@ class level_path {
   // At least two control points, no two consecutive ones equal (the caller checks).
   explicit level_path(const std::vector<engine::vec3>& control_points);
 
-  float length() const { return m_length; }
+  float length() const { return m_curve.length(); }
   // Clamped to the ends.
   engine::vec3 point_at(float s) const;
   engine::vec3 tangent_at(float s) const;
@@ -29,9 +30,7 @@ class level_path {
   engine::quat rotation_at(float s) const;
 
  private:
-  std::vector<engine::vec3> m_dense;
-  std::vector<float> m_cumulative;
-  float m_length = 0.0f;
+  engine::path_curve m_curve;
 };
 
 }  // namespace pellimor

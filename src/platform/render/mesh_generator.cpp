@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/math.hpp"
+#include "platform/core/path_curve.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/scene/data_error.hpp"
 
@@ -373,12 +374,6 @@ void gen_torus(const params& p, mesh& m) {
   lathe(b, prof, seg, p);
 }
 
-vec3 catmull_rom(const vec3& p0, const vec3& p1, const vec3& p2, const vec3& p3, float t) {
-  float t2 = t * t, t3 = t2 * t;
-  return 0.5f * ((2.0f * p1) + (-p0 + p2) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
-                 (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t3);
-}
-
 void gen_tube(const params& p, mesh& m) {
   if (!p.has("points") || !p.j["points"].is_array() || p.j["points"].size() < 2)
     p.fail("points", "a tube needs at least two points");
@@ -387,35 +382,13 @@ void gen_tube(const params& p, mesh& m) {
   for (std::size_t i = 1; i < ctrl.size(); ++i)
     if (glm::length(ctrl[i] - ctrl[i - 1]) < 1e-6f) p.fail("points", "two consecutive points coincide");
 
-  // A dense polyline along the path, then rings at even arc lengths.
-  std::vector<vec3> dense;
-  if (p.flag("smooth", true) && ctrl.size() >= 3) {
-    const int per = 16;
-    for (std::size_t i = 0; i + 1 < ctrl.size(); ++i) {
-      vec3 p0 = i == 0 ? 2.0f * ctrl[0] - ctrl[1] : ctrl[i - 1];
-      vec3 p3 = i + 2 < ctrl.size() ? ctrl[i + 2] : 2.0f * ctrl[i + 1] - ctrl[i];
-      for (int k = 0; k < per; ++k)
-        dense.push_back(catmull_rom(p0, ctrl[i], ctrl[i + 1], p3, static_cast<float>(k) / static_cast<float>(per)));
-    }
-    dense.push_back(ctrl.back());
-  } else {
-    dense = ctrl;
-  }
-  std::vector<float> cum(dense.size(), 0.0f);
-  for (std::size_t i = 1; i < dense.size(); ++i) cum[i] = cum[i - 1] + glm::length(dense[i] - dense[i - 1]);
-  const float length = cum.back();
+  // Rings at even arc lengths along the path.
+  const path_curve curve(ctrl, p.flag("smooth", true));
+  const float length = curve.length();
   if (!(length <= c_max_tube_length))
     p.fail("points", "the path is " + std::to_string(length) + " units long, more than " +
                          std::to_string(static_cast<int>(c_max_tube_length)));
-  auto at_length = [&](float s) {
-    s = math::clamp(s, 0.0f, length);
-    auto it = std::upper_bound(cum.begin(), cum.end(), s);
-    std::size_t k = it == cum.end() ? cum.size() - 1 : static_cast<std::size_t>(it - cum.begin());
-    if (k == 0) k = 1;
-    float span = cum[k] - cum[k - 1];
-    float f = span > 0 ? (s - cum[k - 1]) / span : 0.0f;
-    return glm::mix(dense[k - 1], dense[k], f);
-  };
+  auto at_length = [&](float s) { return curve.point_at(s); };
 
   const float radius = p.number("radius", 1.0f, 0.0f);
   const int seg = p.integer("segments", 16, 3, 1024);
@@ -462,8 +435,7 @@ void gen_tube(const params& p, mesh& m) {
     const float s = length * static_cast<float>(r) / static_cast<float>(rings - 1);
     const float t01 = length > 0 ? s / length : 0.0f;
     const vec3 centre = at_length(s);
-    const float eps = std::max(length * 1e-3f, 1e-4f);
-    vec3 tangent = math::normalized(at_length(s + eps) - at_length(s - eps));
+    vec3 tangent = curve.tangent_at(s);
     if (glm::length(tangent) < 0.5f) tangent = prev_t;
     if (r == 0) {
       vec3 up = std::fabs(tangent.y) > 0.99f ? vec3(1, 0, 0) : vec3(0, 1, 0);
