@@ -43,6 +43,8 @@ class level_controller : public generic_singleton<level_controller> {
   engine::ui::raw_image* m_raw_image_3d = nullptr;
   engine::ui::raw_image* m_raw_image_2d = nullptr;
   int m_current_weapon = 0;
+  // The instrument in hand, or the one being taken up while a switch is under way.
+  int selected_weapon() const { return m_switching_weapons ? m_switch_target : m_current_weapon; }
   int m_next_weapon = -1;
   int m_game_state = c_wait_for_scene_load;
   bool m_switching_weapons = false;

@@ -3,9 +3,13 @@
 #include "frame/help_lib.hpp"
 #include "frame/level_controller.hpp"
 #include "frame/persistent_data.hpp"
+#include "instruments/instrument_bar_ui.hpp"
+#include "menus/tutorial_ui_manager.hpp"
+#include "platform/input/input.hpp"
 #include "platform/core/time.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/ui/event_system.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "settings/help_lib_settings.hpp"
@@ -38,12 +42,15 @@ void weapon_desc_ui::start() {
 
 void weapon_desc_ui::on_enable() {
   m_start_time = engine::time::now();
+  tutorial_ui_manager::hold_prompts(true);
   if (m_continue) m_continue->set_enabled(false);
   if (m_delay) {
     m_delay->set_enabled(true);
     m_delay->set_fill_amount(0.0f);
   }
 }
+
+void weapon_desc_ui::on_disable() { tutorial_ui_manager::hold_prompts(false); }
 
 void weapon_desc_ui::update() {
   const float t = engine::math::clamp01((engine::time::now() - m_start_time) / c_delay);
@@ -53,10 +60,34 @@ void weapon_desc_ui::update() {
     if (m_delay) m_delay->set_enabled(false);
     m_continue->set_enabled(true);
   }
-  if (help_lib::player_requests_continue()) {
-    if (auto* lc = help_lib::get_level_controller()) lc->m_game_state = level_controller::c_play_state;
-    game_object().set_active(false);
+  const bool tapped = help_lib::player_requests_continue();
+  if (!tapped && !key_closes()) return;
+  auto* lc = help_lib::get_level_controller();
+  if (lc) {
+    lc->m_game_state = level_controller::c_play_state;
+    // The backdrop takes every touch; a tap on another instrument's button still means that instrument.
+    if (tapped) {
+      const int wanted = weapon_button_under_pointer();
+      if (wanted >= 0 && wanted != lc->m_current_weapon) lc->OnClick_Weapon(wanted);
+    }
   }
+  game_object().set_active(false);
+}
+
+bool weapon_desc_ui::key_closes() {
+  namespace in = engine::input;
+  if (!in::keyboard_present()) return false;
+  // On the release, so the key's press is spent on the card and Escape does not also pause.
+  return in::get_key_up(in::key::enter) || in::get_key_up(in::key::space) || in::get_key_up(in::key::escape);
+}
+
+int weapon_desc_ui::weapon_button_under_pointer() {
+  const auto* bar = instrument_bar_ui::s_instance;
+  if (!bar) return -1;
+  for (const auto& hit : engine::ui::event_system::raycast_all(engine::input::pointer_position()))
+    if (hit.target)
+      if (const int i = bar->button_index(&hit.target->game_object()); i >= 0) return i;
+  return -1;
 }
 
 void weapon_desc_ui::on_weapon_switch(int _current_weapon, bool& _show_desc_ui) {

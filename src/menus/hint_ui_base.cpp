@@ -1,6 +1,7 @@
 #include "menus/hint_ui_base.hpp"
 
 #include "frame/help_lib.hpp"
+#include "menus/tutorial_ui_manager.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/time.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -30,6 +31,18 @@ void hint_ui_base::on_enable() {
 }
 
 void hint_ui_base::update() {
+  // Out of the way of a tutorial prompt or an open description card: faded out, not dismissed.
+  const auto* tutorials = tutorial_ui_manager::get();
+  const bool card = tutorial_ui_manager::prompts_held();
+  if (card != !m_shown) {
+    m_shown = !card;
+    help_lib::enable_canvas_components(game_object(), m_shown);
+  }
+  if (card) return;
+  if (tutorials && tutorials->prompt_showing()) {
+    if (m_canvas_grp) m_canvas_grp->set_alpha(engine::math::move_towards(m_canvas_grp->alpha(), 0.0f, c_fade_speed * engine::time::delta()));
+    return;
+  }
   if (m_use_delay) {
     if (engine::time::now() - m_start_time > c_delay) m_use_delay = false;
     return;

@@ -1,7 +1,8 @@
 #pragma once
 // A hint panel: a text that fades in when the hint manager shows it and fades out when it is
 // told to, or when its lesson is done. A panel shown while another is still on screen waits a
-// second, so the two never overlap.
+// second, so the two never overlap. It fades aside while a tutorial prompt is up and hides while
+// an instrument's description card is open, coming back afterwards.
 #include <cstdint>
 
 #include "platform/scene/component.hpp"
@@ -26,6 +27,7 @@ class hint_ui_base : public engine::component {
   bool m_use_delay = false;
   float m_start_time = 0.0f;
   bool m_is_used = false;  // its lesson is done; it is not shown again
+  bool m_shown = true;     // false while an instrument's description card holds the prompts
 
   virtual void set_index() = 0;
   virtual void refresh_strings() = 0;

@@ -1,6 +1,7 @@
 #include "menus/tutorial_ui.hpp"
 
 #include "frame/help_lib.hpp"
+#include "menus/tutorial_ui_manager.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/time.hpp"
 #include "platform/scene/registry.hpp"
@@ -24,6 +25,15 @@ void tutorial_ui::on_enable() {
 }
 
 void tutorial_ui::update() {
+  const bool held = tutorial_ui_manager::prompts_held();
+  if (held == m_shown) {
+    m_shown = !held;
+    help_lib::enable_canvas_components(game_object(), m_shown);
+  }
+  if (held) {
+    m_start_time += engine::time::delta();
+    return;
+  }
   const float fill = engine::math::clamp01((engine::time::now() - m_start_time) / c_show_time);
   if (m_delay) m_delay->set_fill_amount(fill);
   if (fill >= 1.0f) game_object().set_active(false);

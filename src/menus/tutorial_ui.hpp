@@ -19,6 +19,7 @@ class tutorial_ui : public engine::component {
   engine::ui::image* m_image = nullptr;  // "parent/bg/img"
   engine::ui::image* m_delay = nullptr;  // "parent/bg/delay", a fill bar
   float m_start_time = 0.0f;
+  bool m_shown = true;  // false while prompts are held
 
   void awake() override;
   void on_enable() override;

@@ -50,6 +50,12 @@ void tutorial_ui_manager::hide_all_uis() {
     if (ui) ui->game_object().set_active(false);
 }
 
+bool tutorial_ui_manager::prompt_showing() const {
+  for (const tutorial_ui* ui : {m_kb_ui, m_gp_ui})
+    if (ui && ui->game_object().active_in_hierarchy()) return true;
+  return false;
+}
+
 void tutorial_ui_manager::on_tutorial_trigger(int _tut_index) {
   tutorial_ui* shown = nullptr;
   tutorial_ui* other = nullptr;

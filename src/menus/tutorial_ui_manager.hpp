@@ -2,7 +2,8 @@
 // The tutorial prompts of a level: a trigger volume along the way asks for one of the four
 // lessons (move, look, switch instrument, use instrument) and the manager shows it on the
 // gamepad panel when a gamepad is there, else on the keyboard panel. The triggers are armed
-// once the level has faded in.
+// once the level has faded in. Only one prompt is on screen at a time: a new lesson replaces
+// the one shown, and hint panels wait while a lesson is up.
 #include <array>
 #include <string>
 #include <vector>
@@ -41,6 +42,16 @@ class tutorial_ui_manager : public generic_singleton<tutorial_ui_manager> {
   void enable_all_triggers();
   void hide_all_uis();
   void on_tutorial_trigger(int _tut_index);
+  // Whether a tutorial prompt is on screen; hints wait while one is, so one prompt shows at a time.
+  bool prompt_showing() const;
+
+  // While an instrument's description card is open every prompt steps aside (hidden, its
+  // clock stopped) and comes back as it was when the card closes.
+  static void hold_prompts(bool _held) { s_prompts_held = _held; }
+  static bool prompts_held() { return s_prompts_held; }
+
+ private:
+  static inline bool s_prompts_held = false;
 };
 
 }  // namespace pellimor

@@ -2,9 +2,13 @@
 // buttons, the switch timer, and fire blocking a switch.
 #include <gtest/gtest.h>
 
+#include "frame/help_lib.hpp"
 #include "frame/persistent_data.hpp"
+#include "instruments/weapon_desc_ui.hpp"
 #include "instruments/weapon_text_ui.hpp"
 #include "level_fixture.hpp"
+#include "platform/display/display.hpp"
+#include "settings/game_options.hpp"
 #include "platform/scene/world.hpp"
 
 using engine::input::key;
@@ -181,6 +185,71 @@ TEST_F(level_switch, the_first_use_of_an_instrument_shows_its_description_and_wa
   w.step(26);
   EXPECT_EQ(lc->m_game_state, level_controller::c_play_state);
   EXPECT_FALSE(active("/weapon_desc"));
+}
+
+}  // namespace
+
+namespace {
+
+// The same frame with the touch layout, whose instrument row sits under the description card.
+class level_switch_with_touch : public level_fixture {
+ protected:
+  void SetUp() override {
+    level_fixture::SetUp();
+    // A 16:9 window and 2D target, so that taps land where the row is drawn.
+    engine::display::control::set_size(1280, 720);
+    pellimor::game_options::s_window_width = 1280;
+    pellimor::game_options::s_window_height = 720;
+    load_level({{{"name", "touch_canvas"}, {"template", "gameobjects/touch/touch_layout"}}});
+    play();
+    pellimor::persistent_data::get()->m_wh = {1, 0, 1, 1, 1};
+    lc->OnClick_Weapon(2);
+    w.step(26);
+    ASSERT_EQ(lc->m_game_state, level_controller::c_wait_state);
+    w.step(40);  // past the card's delay ring
+  }
+  void TearDown() override {
+    pellimor::game_options::s_window_width = m_window[0];
+    pellimor::game_options::s_window_height = m_window[1];
+    level_fixture::TearDown();
+  }
+
+ private:
+  int m_window[2] = {pellimor::game_options::s_window_width, pellimor::game_options::s_window_height};
+};
+
+TEST_F(level_switch_with_touch, a_tap_on_another_instrument_closes_the_card_and_switches_to_it) {
+  // The laser's button: 140 reference units from the right edge, 56 below the top, at 1.25 x.
+  const engine::vec2 laser_button{1280.0f - 140.0f * 1.25f, 720.0f - 56.0f * 1.25f};
+  at_frame(0, [=] { ctl::touch_event(3, engine::input::touch_phase::began, laser_button); });
+  at_frame(1, [=] { ctl::touch_event(3, engine::input::touch_phase::ended, laser_button); });
+  w.step(2);
+  EXPECT_EQ(lc->m_game_state, level_controller::c_play_state);
+  EXPECT_FALSE(active("/weapon_desc"));
+  w.step(30);
+  EXPECT_EQ(lc->m_current_weapon, 4);
+}
+
+TEST_F(level_switch_with_touch, a_tap_elsewhere_only_closes_the_card) {
+  at_frame(0, [] { ctl::touch_event(3, engine::input::touch_phase::began, {500, 300}); });
+  at_frame(1, [] { ctl::touch_event(3, engine::input::touch_phase::ended, {500, 300}); });
+  w.step(32);
+  EXPECT_EQ(lc->m_game_state, level_controller::c_play_state);
+  EXPECT_EQ(lc->m_current_weapon, 2);
+}
+
+TEST_F(level_switch_with_touch, enter_space_and_escape_close_the_card_without_pausing) {
+  for (key k : {key::enter, key::space, key::escape}) {
+    SCOPED_TRACE(engine::input::key_name(k));
+    lc->m_game_state = level_controller::c_wait_state;
+    pellimor::help_lib::get_weapon_desc_ui()->game_object().set_active(true);
+    w.step(40);
+    ASSERT_TRUE(active("/weapon_desc"));
+    tap(k);
+    w.step(3);
+    EXPECT_FALSE(active("/weapon_desc"));
+    EXPECT_EQ(lc->m_game_state, level_controller::c_play_state) << "closed, and not paused by the same key";
+  }
 }
 
 }  // namespace

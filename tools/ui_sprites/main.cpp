@@ -151,6 +151,14 @@ int main(int argc, char** argv) {
     ok &= save(r, out / i.file);
   }
 
+  {  // The mark behind the instrument in hand: a warm ring outside the button's own border.
+    canvas mark_sprite(128, 128);
+    view mark = view::centred(mark_sprite);
+    mark.fill(circle(0, 0, 0.98f), {1.0f, 0.72f, 0.2f, 0.25f});
+    mark.fill(ring(0, 0, 0.9f, 0.09f), {1.0f, 0.78f, 0.25f, 1.0f});
+    ok &= save(mark_sprite, out / "touch/weapon_selected.png");
+  }
+
   {  // The fire button is the largest control; its ring is brighter so the thumb finds it.
     canvas fire_sprite(256, 256);
     view fire = view::centred(fire_sprite);
