@@ -1,7 +1,10 @@
 #pragma once
-// Where a text's lines break: at explicit newlines, after ordinary spaces, and between any two
-// Chinese characters (never before closing or after opening punctuation); never at a no-break
-// space (U+00A0). A word wider than the line is cut where it overflows.
+// Where a text's lines break: at the break opportunities of the Unicode line-breaking
+// algorithm (UAX #14, through libunibreak, with its Chinese tailoring when the text holds
+// Chinese): after spaces, between Chinese characters, never before closing or after opening
+// punctuation, never at a no-break space (U+00A0). A word wider than the line is cut where it
+// overflows. A paragraph whose last line would be left nearly empty (a lone "住。") is
+// balanced: its lines are narrowed evenly while it keeps the same number of lines.
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +25,8 @@ class line_breaker {
                                             int max_width);
   // Whether a line may end just before s[i] (i > 0).
   static bool can_break_before(const std::u32string& s, std::size_t i);
+  // For every i, whether a line may end just before s[i] (false at 0).
+  static std::vector<bool> break_opportunities(const std::u32string& s);
   static bool is_cjk(char32_t cp);
 };
 

@@ -65,6 +65,14 @@ void text::set_vertical_overflow(vertical_wrap w) {
   set_vertices_dirty();
 }
 
+void text::set_best_fit(bool on, int min_size) {
+  min_size = std::max(1, min_size);
+  if (on == m_best_fit && min_size == m_min_font_size) return;
+  m_best_fit = on;
+  m_min_font_size = min_size;
+  set_vertices_dirty();
+}
+
 int text::register_dirty_vertices_callback(std::function<void()> fn) {
   int id = m_next_callback++;
   m_callbacks.emplace_back(id, std::move(fn));
@@ -100,14 +108,31 @@ vec2 text::preferred_size() const {
               static_cast<float>(m.ascender - m.descender + std::max(0, n - 1) * line_height));
 }
 
-void text::rebuild(int px, int width_px, int height_px) {
+int text::fitting_pixel_size(const std::u32string& s, int px, int min_px, int width_px, int height_px) const {
+  font& f = font::instance();
+  for (; px > min_px; --px) {
+    // Whole lines as written, no wrapping: the size at which they fit the rectangle.
+    const auto lines = line_breaker::break_lines(s, [&](char32_t c) { return f.advance(c, px); }, 0);
+    int widest = 0;
+    for (const auto& l : lines) widest = std::max(widest, l.width);
+    const font_metrics m = f.metrics(px);
+    const int block = m.ascender - m.descender +
+                      (static_cast<int>(lines.size()) - 1) * round_px(static_cast<float>(m.line_height) * m_line_spacing);
+    if (widest <= width_px && block <= height_px) break;
+  }
+  return px;
+}
+
+void text::rebuild(int px, int width_px, int height_px, int min_px) {
   m_quads.clear();
   m_missing = 0;
   m_line_count = 0;
   font& f = font::instance();
   glyph_atlas& atlas = glyph_atlas::instance();
-  font_metrics m = f.metrics(px);
   std::u32string s = utf8::decode(m_text);
+  if (m_best_fit) px = fitting_pixel_size(s, px, std::min(px, std::max(1, min_px)), width_px, height_px);
+  m_drawn_pixel_size = px;
+  font_metrics m = f.metrics(px);
   int wrap_width = m_horizontal_overflow == horizontal_wrap::wrap ? std::max(1, width_px) : 0;
   auto lines = line_breaker::break_lines(s, [&](char32_t c) { return f.advance(c, px); }, wrap_width);
   int line_height = round_px(static_cast<float>(m.line_height) * m_line_spacing);
@@ -151,7 +176,7 @@ void text::populate(ui_mesh& mesh, const mat4& to_canvas, const color& tint) {
   glyph_atlas& atlas = glyph_atlas::instance();
   if (m_dirty || px != m_built_pixel_size || width_px != m_built_width || height_px != m_built_height ||
       atlas.generation() != m_built_generation) {
-    rebuild(px, width_px, height_px);
+    rebuild(px, width_px, height_px, round_px(static_cast<float>(m_min_font_size) * sy));
     m_dirty = false;
     m_built_pixel_size = px;
     m_built_width = width_px;

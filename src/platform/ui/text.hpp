@@ -1,8 +1,9 @@
 #pragma once
 // A text drawn with the game's font: UTF-8, any size and colour, aligned to one of nine anchors
-// of its rectangle, wrapped within it (Chinese between any two characters, never at a no-break
-// space), with a line-spacing factor. Glyphs are rendered at the exact pixel size they take on
-// the target and placed on whole pixels.
+// of its rectangle, wrapped within it by the Unicode line-breaking rules (see line_breaker),
+// with a line-spacing factor. With best fit on, a text too large for its rectangle is drawn
+// smaller, down to its minimum size, before it wraps. Glyphs are rendered at the exact pixel
+// size they take on the target and placed on whole pixels.
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ class text : public graphic {
   void set_horizontal_overflow(horizontal_wrap w);
   vertical_wrap vertical_overflow() const { return m_vertical_overflow; }
   void set_vertical_overflow(vertical_wrap w);
+  bool best_fit() const { return m_best_fit; }
+  int min_font_size() const { return m_min_font_size; }
+  void set_best_fit(bool on, int min_size);
+  // After the last layout: the pixel size the glyphs were drawn at.
+  int drawn_pixel_size() const { return m_drawn_pixel_size; }
 
   // Called whenever the geometry is marked for rebuilding: the content or the layout changed
   // (size, alignment, spacing, wrapping, the rectangle, the element enabled). A callback may
@@ -58,7 +64,9 @@ class text : public graphic {
     int x, y, w, h;  // pixels from the rectangle's top-left corner, y downwards
     int u, v;        // atlas texels of the top-left corner
   };
-  void rebuild(int pixel_size, int width_px, int height_px);
+  void rebuild(int pixel_size, int width_px, int height_px, int min_pixel_size);
+  // The largest size from px down to min_px at which the unwrapped lines fit the rectangle.
+  int fitting_pixel_size(const std::u32string& s, int px, int min_px, int width_px, int height_px) const;
 
   std::string m_text;
   int m_font_size = 14;
@@ -66,6 +74,9 @@ class text : public graphic {
   float m_line_spacing = 1.0f;
   horizontal_wrap m_horizontal_overflow = horizontal_wrap::wrap;
   vertical_wrap m_vertical_overflow = vertical_wrap::overflow;
+  bool m_best_fit = false;
+  int m_min_font_size = 10;
+  int m_drawn_pixel_size = 0;
 
   std::vector<std::pair<int, std::function<void()>>> m_callbacks;
   int m_next_callback = 1;

@@ -188,6 +188,17 @@ const registration<text> text_type("text", [](auto& f) {
   f.custom("m_vertical_overflow", [](text& t, const json& j, const load_context& c) {
     t.set_vertical_overflow(enum_value(j, {std::pair{"truncate", vertical_wrap::truncate}, {"overflow", vertical_wrap::overflow}}, c));
   });
+  f.custom("m_best_fit", [](text& t, const json& j, const load_context& c) {
+    bool on = false;
+    field_io<bool>::read(j, on, c);
+    t.set_best_fit(on, t.min_font_size());
+  });
+  f.custom("m_min_font_size", [](text& t, const json& j, const load_context& c) {
+    int s = 10;
+    field_io<int>::read(j, s, c);
+    if (s <= 0) c.fail("the minimum font size must be positive");
+    t.set_best_fit(t.best_fit(), s);
+  });
 });
 
 const registration<button> button_type("button", [](auto& f) {
