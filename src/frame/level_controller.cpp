@@ -124,7 +124,7 @@ void level_controller::update() {
   switch (m_game_state) {
     case c_wait_for_scene_load:
       if (engine::scene_manager::scene_count() >= m_scene_count_needed) {
-        engine::log::info("scene loaded");
+        engine::log::info("level: its scenes are in, fading in");
         m_game_state = c_fade_in_state;
         place_endoscope_at_entry();
       }

@@ -110,7 +110,7 @@ bool main_menu_controller::has_saved_progress() const {
 
 void main_menu_controller::refresh_language_strings() {
   const int index = static_cast<int>(help_lib::get_current_language());
-  engine::log::info("语言索引 current_language = <color=#FFFF00>" + std::to_string(index) + "</color>");
+  engine::log::info("language: current_language = " + std::to_string(index));
   language_strings* lang = help_lib::get_language_strings();
   if (!lang) return;
   const auto& strings = lang->m_main_menu[help_lib::get_current_language()];

@@ -25,7 +25,7 @@ TEST(autoplay_level_5_monster, the_autopilot_survives_the_chase_and_kills_the_mo
     std::printf("%s: %ld frames, %.1f s\n", r.steps[i].scene.c_str(), r.steps[i].frames, r.steps[i].seconds);
   }
   // The chase's monster is never burned; the fight's is burned until it is gone.
-  const auto fight = r.log.find("scene loaded: level_5_3_scene");
+  const auto fight = r.log.find("scene: level_5_3_scene");
   ASSERT_NE(fight, std::string::npos);
   EXPECT_EQ(r.log.substr(0, fight).find("burn funny"), std::string::npos);
   EXPECT_NE(r.log.find("done burn funny", fight), std::string::npos) << "the monster did not die";

@@ -42,7 +42,7 @@ TEST_F(level_flow, adds_its_step_and_the_scan_results_then_fades_in_for_five_sec
   EXPECT_NE(sm::get_scene_by_name("scan_result_scene"), nullptr);
   EXPECT_EQ(sm::scene_count(), 3);
   EXPECT_EQ(lc->m_game_state, level_controller::c_fade_in_state);
-  EXPECT_TRUE(log.contains("scene loaded"));
+  EXPECT_TRUE(log.contains("level: its scenes are in"));
   auto& cam = engine::world::instance().find("/3d_camera")->transform();
   EXPECT_NEAR(glm::distance(cam.position(), engine::vec3(1, 2, 3)), 0.0f, 1e-4f) << "put at the step's entry";
   EXPECT_NEAR(cam.forward().x, 1.0f, 1e-4f);

@@ -6,6 +6,8 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace {
 
@@ -77,6 +79,31 @@ TEST(sdk_overlays, notifications_stack_and_go_after_their_seconds) {
   EXPECT_EQ(ctl::notifications(), (std::vector<std::string>{"二"}));
   a.step_seconds(2.0);
   EXPECT_TRUE(ctl::notifications().empty());
+}
+
+TEST(sdk_overlays, notifications_sit_small_at_the_right_edge_clear_of_the_title) {
+  mobile_test::ad_world a;
+  a.load({});
+  for (const char* t : {"SDK：宝箱奖励已发放", "SDK：广告面板请求", "SDK：实名认证 · 未成年人游戏时间已到，请注意休息", "四"})
+    engine::ads::notify(t, 5.0f);
+  a.step();
+  // The main menu's logo: 600 x 164 centred 168 above the middle of the 1024 x 576 canvas.
+  const float logo_bottom = 288.0f + 168.0f - 82.0f;
+  int seen = 0;
+  for (auto* c : engine::world::instance().find_objects_of_type<engine::ui::canvas>()) {
+    auto* b = c->transform().find("background");
+    if (!b || c->game_object().name() != "sdk_notification") continue;
+    ++seen;
+    c->layout(1024, 576);
+    engine::vec2 k[4];
+    b->game_object().get_component<engine::ui::rect_transform>()->canvas_corners(k);
+    const float top = std::max(k[0].y, k[2].y), right = std::max(k[0].x, k[2].x), left = std::min(k[0].x, k[2].x);
+    EXPECT_LT(top, logo_bottom) << "below the title";
+    EXPECT_GT(std::min(k[0].y, k[2].y), 72.0f) << "above the banner's strip";
+    EXPECT_GE(right, 1000.0f) << "at the right edge";
+    EXPECT_LE(right - left, 320.0f) << "small";
+  }
+  EXPECT_EQ(seen, 4);
 }
 
 TEST(sdk_overlays, the_game_start_quiets_age_verification_and_asks_for_the_panel) {

@@ -43,7 +43,7 @@ TEST_F(main_menu, without_progress_continue_is_locked_and_new_game_starts_the_st
   engine::log::capture log;
   open(-1);
   s.step();
-  EXPECT_TRUE(log.contains("语言索引 current_language = <color=#FFFF00>1</color>"));
+  EXPECT_TRUE(log.contains("language: current_language = 1"));
   EXPECT_EQ(menu->m_mm_pickwalk.m_index, main_menu_controller::c_item_new_game);
   EXPECT_TRUE(menu->m_mm_pickwalk.m_locked[main_menu_controller::c_item_continue]);
   EXPECT_TRUE(menu->m_mm_pickwalk.m_locked[main_menu_controller::c_item_credits]);

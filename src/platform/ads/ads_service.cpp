@@ -36,8 +36,10 @@ const char* const k_rewarded_template = "gameobjects/mobile/sdk_rewarded_video";
 const char* const k_banner_template = "gameobjects/mobile/sdk_banner";
 const char* const k_notice_template = "gameobjects/mobile/sdk_notification";
 constexpr std::size_t k_max_notices = 4;
-constexpr float k_notice_top = -26.0f;
-constexpr float k_notice_step = 54.0f;
+// Small, at the right edge above the banner's strip, stacking upwards: clear of the title, which
+// stands in the upper middle of every screen.
+constexpr float k_notice_bottom = 80.0f;
+constexpr float k_notice_step = 38.0f;
 
 ui::text* text_at(scene_object* root, const char* path) {
   if (!root) return nullptr;
@@ -99,7 +101,12 @@ void ads_service::shutdown() {
 }
 
 void ads_service::record(std::string call) {
-  log::info("ads: " + call);
+  // One line per event in English: the game's reward registry reports its own registrations,
+  // and a notification's text is in the player's language, not the log's.
+  if (call.rfind("notify ", 0) == 0)
+    log::info("ads: notification shown");
+  else if (call.rfind("register ", 0) != 0 && call.rfind("unregister ", 0) != 0)
+    log::info("ads: " + call);
   m_calls.push_back(std::move(call));
 }
 
@@ -267,7 +274,7 @@ void ads_service::place_notices() {
   for (std::size_t i = 0; i < m_notices.size(); ++i) {
     auto* b = m_notices[i].root ? m_notices[i].root->transform().find("background") : nullptr;
     auto* r = b ? b->game_object().get_component<ui::rect_transform>() : nullptr;
-    if (r) r->set_anchored_position({0.0f, k_notice_top - k_notice_step * static_cast<float>(i)});
+    if (r) r->set_anchored_position({-8.0f, k_notice_bottom + k_notice_step * static_cast<float>(m_notices.size() - 1 - i)});
   }
 }
 

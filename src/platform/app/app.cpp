@@ -58,7 +58,7 @@ double frame_budget() {
   return 1.0 / std::max(display::current_resolution().refresh_rate, 1);
 }
 
-int run_frames(const launch_options& o, engine_loop& loop, const bool& quit_scene_reached) {
+int run_frames(const launch_options& o, engine_loop& loop, const bool& quit_scene_reached, long long& frames) {
   int exit_code = 0;
   std::string first = o.scene;
   if (first.empty()) {
@@ -72,7 +72,7 @@ int run_frames(const launch_options& o, engine_loop& loop, const bool& quit_scen
   } else {
     scene_manager::load_scene_now(first);
     auto last = std::chrono::steady_clock::now();
-    long long frames = 0;
+    frames = 0;
     while (!display::quit_requested() && !quit_scene_reached && (o.frames < 0 || frames < o.frames)) {
       double dt = o.fixed_frame_time;
       auto now = std::chrono::steady_clock::now();
@@ -143,12 +143,21 @@ int run(const launch_options& o) {
       quit_name.resize(colon);
     }
     scene_manager::add_loaded_listener([&](const std::string& name) {
+      // The one line that tells a scene load; runs of the binary read it.
       std::fprintf(stderr, "scene: %s\n", name.c_str());
       if (!quit_name.empty() && name == quit_name && --quit_loads_left == 0) quit_scene_reached = true;
     });
 
     try {
-      exit_code = run_frames(o, loop, quit_scene_reached);
+      long long frames = 0;
+      exit_code = run_frames(o, loop, quit_scene_reached, frames);
+      if (auto* device = render_device::current(); device && device->screenshot_pending() && exit_code == 0) {
+        // Asked for and never drawn: a failed run, not a quiet one.
+        const std::string which = o.screenshot_frame > 0 ? "frame " + std::to_string(o.screenshot_frame) : "the last frame";
+        log::error("screenshot: " + which + " was never drawn (the run ended after " + std::to_string(frames) +
+                   " frames); nothing written to " + o.screenshot);
+        exit_code = 5;
+      }
     } catch (const data_error& e) {
       std::fprintf(stderr, "pellimor: bad game data: %s\n", e.what());
       exit_code = 3;

@@ -36,7 +36,7 @@ std::string launch_help() {
       "  --no-render               simulate without drawing\n"
       "  --quit-on-scene NAME[:N]  exit with 0 when this scene loads (the N-th time)\n"
       "  --screenshot FILE         write the composed frame as PNG\n"
-      "  --screenshot-frame N      ... at this frame (default: the last)\n"
+      "  --screenshot-frame N      ... of the Nth frame, 1 the first (default: the last)\n"
       "  --size WxH                window size (default 1280x720)\n"
       "  --help                    this text\n";
   for (auto& d : declared_options()) {
@@ -103,8 +103,8 @@ std::optional<launch_options> parse_launch_options(const std::vector<std::string
     } else if (a == "--screenshot") {
       if (!need(o.screenshot)) return std::nullopt;
     } else if (a == "--screenshot-frame") {
-      if (!need(v) || !parse_number(v, o.screenshot_frame) || o.screenshot_frame < 0) {
-        error = "--screenshot-frame needs a whole number";
+      if (!need(v) || !parse_number(v, o.screenshot_frame) || o.screenshot_frame < 1) {
+        error = "--screenshot-frame needs a frame number from 1";
         return std::nullopt;
       }
     } else if (a == "--size") {

@@ -1,5 +1,7 @@
 #include "platform/core/log.hpp"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace engine::log {
@@ -8,15 +10,58 @@ sink& current() {
   static sink s;
   return s;
 }
+
+// Rich-text tags some callers wrap their words in: <color=#..>, <size=..>, <b>, <i> and their ends.
+bool is_tag(std::string_view s, std::size_t at, std::size_t& length) {
+  for (std::string_view name : {"color", "size", "b", "i"}) {
+    std::size_t k = at + 1;
+    if (k < s.size() && s[k] == '/') ++k;
+    if (s.substr(k, name.size()) != name) continue;
+    k += name.size();
+    if (k < s.size() && s[k] == '=') k = s.find('>', k);
+    if (k == std::string_view::npos || k >= s.size() || s[k] != '>') continue;
+    length = k + 1 - at;
+    return true;
+  }
+  return false;
+}
+
 void emit(std::string_view level, std::string_view line) {
   if (current()) {
     current()(level, line);
     return;
   }
-  std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(level.size()), level.data(),
-               static_cast<int>(line.size()), line.data());
+  static const bool tty = ::isatty(STDERR_FILENO) == 1;
+  const std::string out = format(level, line, tty);
+  std::fwrite(out.data(), 1, out.size(), stderr);
 }
 }  // namespace
+
+std::string plain(std::string_view line) {
+  std::string out;
+  out.reserve(line.size());
+  for (std::size_t i = 0; i < line.size();) {
+    std::size_t n = 0;
+    if (line[i] == '<' && is_tag(line, i, n)) {
+      i += n;
+      continue;
+    }
+    // One event, one line.
+    out += line[i] == '\n' || line[i] == '\r' ? ' ' : line[i];
+    ++i;
+  }
+  return out;
+}
+
+std::string format(std::string_view level, std::string_view line, bool colour) {
+  const char* tint = level == "error" ? "\033[31m" : level == "warning" ? "\033[33m" : "\033[2m";
+  std::string out;
+  if (colour) out += tint;
+  out.append("[").append(level).append("]");
+  if (colour) out += "\033[0m";
+  out.append(" ").append(plain(line)).append("\n");
+  return out;
+}
 
 void info(std::string_view line) { emit("info", line); }
 void warning(std::string_view line) { emit("warning", line); }

@@ -5,10 +5,15 @@
 
 namespace engine::log {
 
-// The debug log: one line per call, on standard error unless captured.
+// The debug log: one plain-text line per call on standard error unless captured, its level
+// coloured only when standard error is a terminal; rich-text tags are left out.
 void info(std::string_view line);
 void warning(std::string_view line);
 void error(std::string_view line);
+
+// The line as written to standard error: "[level] text\n", markup and line breaks removed.
+std::string format(std::string_view level, std::string_view line, bool colour);
+std::string plain(std::string_view line);
 
 // Tests capture the lines they expect; returns the previous sink.
 using sink = std::function<void(std::string_view level, std::string_view line)>;

@@ -66,7 +66,8 @@ bool render_device::start(const launch_options& options) {
   SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth_bits);
   m_window_has_depth = depth_bits > 0;
   m_screenshot = options.screenshot;
-  m_screenshot_frame = options.screenshot_frame >= 0 ? options.screenshot_frame
+  // Counted from 1 on the command line, from 0 here.
+  m_screenshot_frame = options.screenshot_frame >= 1 ? options.screenshot_frame - 1
                                                      : (options.frames > 0 ? options.frames - 1 : -1);
   m_screenshot_at_quit = !m_screenshot.empty() && m_screenshot_frame < 0;
   m_screenshot_done = false;

@@ -37,6 +37,8 @@ class render_device : public subsystem {
   int window_width() const { return m_window_width; }
   int window_height() const { return m_window_height; }
   std::uint64_t frames_rendered() const { return m_frames; }
+  // A screenshot was asked for and not written (yet).
+  bool screenshot_pending() const { return !m_screenshot.empty() && !m_screenshot_done; }
 
   // Whether the last frame was composed in one pass (see render_hooks' window_composition);
   // tests turn the composition off to compare it with the layers blended one by one.

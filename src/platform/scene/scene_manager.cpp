@@ -100,7 +100,6 @@ scene& build_now(const std::string& name, load_scene_mode mode) {
   scene& s = w.create_scene(name, build_index_of(name));
   if (mode == load_scene_mode::single) w.set_active_scene(&s);
   build_scene(s, doc, file->string());
-  log::info("scene loaded: " + name);
   auto listeners = st().listeners;
   for (auto& l : listeners) l(name);
   return s;
