@@ -53,7 +53,7 @@ class autopilot_hands {
   engine::vec2 m_sent{0.0f};        // pixels last frame
   engine::vec2 m_last_view{0.0f};   // yaw, pitch last frame
   bool m_have_last = false;
-  engine::vec2 m_gain{0.05f, 0.05f};  // degrees per pixel, learnt
+  engine::vec2 m_gain{0.1f, 0.1f};  // degrees per pixel, learnt; starts at the endoscope's mouse scale
 };
 
 }  // namespace pellimor

@@ -22,7 +22,9 @@ class gameplay_camera : public generic_singleton<gameplay_camera> {
   static constexpr float c_smoothing_rate = 2.0f;     // change of m_movement per second
   static constexpr float c_speed = 0.75f;             // world units per second per axis
   static constexpr float c_pad_look_rate = 35.0f;     // degrees per second at full stick
-  static constexpr float c_mouse_look_scale = 0.05f;  // degrees per pixel, before sensitivity
+  // Degrees per pixel of mouse motion at the default sensitivity: about one pixel of view per
+  // pixel of mouse on a 720-line window, as desktop first-person games feel.
+  static constexpr float c_mouse_look_scale = 0.1f;
   static constexpr float c_jitter_range = 0.6f;       // degrees at weight 1
   static constexpr float c_pitch_limit = 80.0f;
 

@@ -196,3 +196,18 @@ TEST_F(camera_test, the_aiming_ray_starts_at_the_physics_position) {
 }
 
 }  // namespace
+
+namespace {
+
+// Desktop mouse look at the default option turns the view about as far as the pointer went:
+// on a 720-line window with the 70-degree view, one pixel of mouse is about one pixel of view.
+TEST_F(camera_test, default_mouse_look_moves_the_view_about_as_far_as_the_mouse) {
+  ASSERT_EQ(pellimor::game_options::s_look_sensitivity, 10);
+  mouse_delta(vec2(100.0f, 0.0f));
+  w.step(1);
+  const float view_pixels = cam->m_rotation.x / (70.0f / 720.0f);
+  EXPECT_GT(view_pixels, 85.0f);
+  EXPECT_LT(view_pixels, 125.0f);
+}
+
+}  // namespace
