@@ -44,6 +44,7 @@ void cutter::awake() {
 }
 
 void cutter::start() {
+  instrument_lib::fit_hand_to_layout(m_start_position, m_end_position);
   transform().set_local_position(m_start_position);
   transform().set_local_rotation(engine::math::identity);
   m_anim_start_position = m_anim_target_position = m_end_position;

@@ -34,6 +34,7 @@ void flusher::awake() {
 }
 
 void flusher::start() {
+  instrument_lib::fit_hand_to_layout(m_start_position, m_end_position);
   transform().set_local_position(m_start_position);
   m_flush_progress = 0.0f;
   m_last_distance = c_ray_length;

@@ -35,6 +35,7 @@ void grabber::awake() {
 }
 
 void grabber::start() {
+  instrument_lib::fit_hand_to_layout(m_start_position, m_end_position);
   m_last_grab_vector_mag = 0.0f;
   transform().set_local_position(m_start_position);
   transform().set_local_rotation(engine::math::identity);

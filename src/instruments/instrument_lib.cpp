@@ -94,6 +94,13 @@ void instrument_lib::set_volume(engine::audio_source* a, float volume) {
   if (a) a->set_volume(volume);
 }
 
+void instrument_lib::fit_hand_to_layout(engine::vec3& start, engine::vec3& end) {
+  const auto* touch = engine::world::instance().find("/touch_canvas");
+  if (!touch || !touch->active_in_hierarchy()) return;
+  start.x += c_touch_hand_shift;
+  end.x += c_touch_hand_shift;
+}
+
 float instrument_lib::sound_volume() { return help_lib::get_sound_volume(); }
 
 }  // namespace pellimor

@@ -57,6 +57,11 @@ class instrument_lib {
   // Playing and stopping a looping sound: help_lib::play_audio_if_not_playing and its pair.
   static void set_volume(engine::audio_source* a, float volume);
 
+  // With the touch layout on screen the held instrument sits further in from the right, out
+  // from under the fire button; moves both ends of its slide.
+  static constexpr float c_touch_hand_shift = -0.24f;
+  static void fit_hand_to_layout(engine::vec3& start, engine::vec3& end);
+
   // The sound option as a factor 0..1.
   static float sound_volume();
 };

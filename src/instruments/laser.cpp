@@ -42,6 +42,7 @@ void laser::awake() {
 }
 
 void laser::start() {
+  instrument_lib::fit_hand_to_layout(m_start_position, m_end_position);
   transform().set_local_position(m_start_position);
   if (m_beam) m_beam->set_width_multiplier(0.0f);
   m_state = instrument_switch::c_ready;

@@ -48,6 +48,7 @@ void scanner::awake() {
 }
 
 void scanner::start() {
+  instrument_lib::fit_hand_to_layout(m_start_position, m_end_position);
   if (m_light) m_light->set_color(m_light_colour);
   transform().set_local_position(m_start_position);
   if (m_light) m_light->set_enabled(false);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "gl_canvas.hpp"
 #include "instruments/instrument_bar_ui.hpp"
 #include "platform/app/headless_world.hpp"
