@@ -1,6 +1,6 @@
-// Draws the paused level, the options and controls screens and the closing borders through the
-// real GL path and writes them as PNG (into $PELLIMOR_MENU_SHOTS, else the test's data folder),
-// then checks what a player would see in them.
+// Draws the paused level, the options screen (also with Portuguese chosen), the controls screen
+// and the closing borders through the real GL path and writes them as PNG (into
+// $PELLIMOR_MENU_SHOTS, else the test's data folder), then checks what a player would see in them.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +18,12 @@
 #include "platform/app/headless_world.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/graphics.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/font.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/utf8.hpp"
 #include "settings/game_options.hpp"
 
 namespace {
@@ -175,6 +180,41 @@ TEST_F(menus_render, a_thumb_can_open_the_options_change_a_row_and_get_back_to_p
   tap(0, 62);  // continue
   EXPECT_TRUE(unpause);
   EXPECT_FALSE(pause->game_object().active_self());
+}
+
+// An option's value must fit the box between its arrows: "Português (Brasil)", the longest
+// language name, is drawn smaller on one line rather than running over the arrows.
+TEST_F(menus_render, the_longest_language_name_fits_between_the_arrows) {
+  const int saved = pellimor::game_options::s_language;
+  pellimor::game_options::s_language = 5;  // Português (Brasil)
+  auto* pause = pellimor::help_lib::get_pause_ui();
+  ASSERT_NE(pause, nullptr);
+  pause->open();
+  w.step();
+  pause->OnClick_Item(pellimor::pause_ui::c_item_options);
+  bool unpause = false;
+  pause->on_update(0, nullptr, nullptr, nullptr, nullptr, unpause);
+  auto* options = pellimor::help_lib::get_options_ui();
+  ASSERT_TRUE(options->is_shown());
+  options->refresh_options_menu();
+  shoot("options_portuguese");
+  pellimor::game_options::s_language = saved;
+
+  auto* value = options->transform().find("parent/row_9/language_value");
+  ASSERT_NE(value, nullptr);
+  auto* t = value->game_object().get_component<engine::ui::text>();
+  ASSERT_EQ(t->get_text(), "Português (Brasil)");
+  const int px = t->drawn_pixel_size();
+  // Target pixels per canvas unit (the 2D layer is drawn into its own 576-line target).
+  const float scale = 1.0f / t->get_canvas()->scale_factor();
+  const int asked = static_cast<int>(26.0f * scale + 0.5f);
+  const float box = value->game_object().get_component<engine::ui::rect_transform>()->size().x * scale;
+  int width = 0;
+  for (char32_t c : engine::ui::utf8::decode(t->get_text())) width += engine::ui::font::instance().advance(c, px);
+  std::printf("[ fit ] drawn at %d px (asked %d), %d px wide in a %.0f px box\n", px, asked, width, box);
+  EXPECT_LT(px, asked) << "drawn smaller";
+  EXPECT_LE(width, static_cast<int>(box)) << "within its box";
+  EXPECT_EQ(t->line_count(), 1);
 }
 
 }  // namespace
