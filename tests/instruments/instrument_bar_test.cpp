@@ -5,12 +5,14 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "gl_canvas.hpp"
+#include "frame/level_controller.hpp"
 #include "instruments/instrument_bar_ui.hpp"
 #include "platform/app/headless_world.hpp"
+#include "platform/render/graphics.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/canvas.hpp"
@@ -18,8 +20,15 @@
 
 namespace {
 
+// A read-back of the window, y up as GL reads it.
+struct frame {
+  std::vector<std::uint8_t> px;
+  int w = 0, h = 0;
+  const std::uint8_t* at(int x, int y) const { return &px[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4]; }
+};
+
 // The ring's amber: bright red and green, little blue; the bone-white icons have plenty of blue.
-int amber_around(const test::gl_canvas& g, int cx, int cy, int reach) {
+int amber_around(const frame& g, int cx, int cy, int reach) {
   int n = 0;
   for (int y = cy - reach; y < cy + reach; ++y)
     for (int x = cx - reach; x < cx + reach; ++x) {
@@ -30,22 +39,26 @@ int amber_around(const test::gl_canvas& g, int cx, int cy, int reach) {
 }
 
 TEST(instrument_bar, the_instrument_in_hand_is_ringed_and_the_others_are_dimmed) {
-  engine::headless_world w{{.frame_time = 0.02, .rendering = true}};
-  w.load_scene_json({{"objects", {{{"name", "2d_camera"}, {"components", {{{"type", "camera"}, {"m_culling_mask", {5}}}}}},
+  // The touch layout's 1024 x 576 reference at one pixel a unit, drawn into the window.
+  engine::headless_world w{{.frame_time = 0.02, .rendering = true, .width = 1024, .height = 576}};
+  if (!engine::graphics::available()) GTEST_SKIP() << "no GL context";
+  w.load_scene_json({{"objects", {{{"name", "2d_camera"}, {"components", {{{"type", "camera"}, {"m_culling_mask", {5}},
+                                                                          {"m_background", {0.45, 0.08, 0.08, 1}}}}}},
                                   {{"name", "touch_canvas"}, {"template", "gameobjects/touch/touch_layout"}},
                                   {{"name", "level_controller"}, {"components", {{{"type", "level_controller"}}}}}}}});
   w.step();
   auto* bar = pellimor::instrument_bar_ui::s_instance;
-  ASSERT_NE(bar, nullptr);
-  auto* c = engine::world::instance().find("/touch_canvas")->get_component<engine::ui::canvas>();
-  test::gl_canvas g(1024, 576);
-  ASSERT_TRUE(g.ready());
+  auto* lc = pellimor::level_controller::get();
+  ASSERT_TRUE(bar && lc);
   const char* shots = std::getenv("PELLIMOR_BAR_SHOTS");
   for (int selected = 0; selected < 6; ++selected) {
     SCOPED_TRACE(selected);
-    bar->mark(selected);
-    g.draw(*c, 0.45f, 0.08f, 0.08f, 1.0f);  // the colon's red under the row
-    if (shots) g.save_png(std::string(shots) + "/bar_" + std::to_string(selected) + ".png");
+    lc->m_current_weapon = selected;
+    w.step(2);
+    frame g;
+    g.px = engine::graphics::capture_window(&g.w, &g.h);
+    ASSERT_EQ(g.w, 1024);
+    if (shots) engine::graphics::save_window_png(std::string(shots) + "/bar_" + std::to_string(selected) + ".png");
     for (int i = 0; i < 6; ++i) {
       // Button i's centre: 460 - 80 i from the right edge, 56 below the top; the buttons are 80
       // apart, so a neighbour's ring may reach 32 into this one's square.
