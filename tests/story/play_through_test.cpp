@@ -133,7 +133,8 @@ TEST_F(play_through, burning_the_shotgun_shell_blows_the_patient_up_and_the_seco
   nlohmann::json events = {{{"frame", 200}, {"key", "4"}, {"frames", 2}},
                            {{"frame", 280}, {"mouse_button", 0}, {"down", true}},
                            {{"frame", 330}, {"mouse_button", 0}, {"down", false}}};
-  for (int f = 230; f < 260; ++f) events.push_back({{"frame", f}, {"mouse_delta", {-3, -31}}});
+  // 15 frames of 31 pixels at 0.1 degree a pixel: about 46 degrees down.
+  for (int f = 230; f < 245; ++f) events.push_back({{"frame", f}, {"mouse_delta", {-3, -31}}});
   auto r = run_script(events, "level_base_scene", "loading_screen_scene", 900, "--desktop-controls --level-start 76");
   ASSERT_EQ(r.exit_code, 0) << r.log;
   ASSERT_NE(r.log.find("scene: loading_screen_scene"), std::string::npos) << r.log;
