@@ -153,54 +153,54 @@ extern const std::vector<std::string> s_tubby_end_clips;
 extern const std::array<const std::vector<std::string>*, 5> s_patient_clips;
 
 // ---- Scene singletons ----
-inline sound_clips* get_sound() { return generic_singleton<sound_clips>::s_instance; }
-inline particle_fx* get_particles() { return generic_singleton<particle_fx>::s_instance; }
-inline gameplay_gameobjects* get_prefabs() { return generic_singleton<gameplay_gameobjects>::s_instance; }
-inline cinematic_data* get_cinematic_data() { return generic_singleton<cinematic_data>::s_instance; }
+inline sound_clips* get_sound() { return singleton_slot<sound_clips>::s_instance; }
+inline particle_fx* get_particles() { return singleton_slot<particle_fx>::s_instance; }
+inline gameplay_gameobjects* get_prefabs() { return singleton_slot<gameplay_gameobjects>::s_instance; }
+inline cinematic_data* get_cinematic_data() { return singleton_slot<cinematic_data>::s_instance; }
 inline tutorial_ui_manager* get_tutorial_manager() {
-  return generic_singleton<tutorial_ui_manager>::s_instance;
+  return singleton_slot<tutorial_ui_manager>::s_instance;
 }
-inline transition_ui* get_transition_ui() { return generic_singleton<transition_ui>::s_instance; }
-inline hint_manager* get_hint_manager() { return generic_singleton<hint_manager>::s_instance; }
-inline crosshair_ui* get_crosshair_ui() { return generic_singleton<crosshair_ui>::s_instance; }
-inline options_ui* get_options_ui() { return generic_singleton<options_ui>::s_instance; }
-inline pause_ui* get_pause_ui() { return generic_singleton<pause_ui>::s_instance; }
-inline controls_ui* get_controls_ui() { return generic_singleton<controls_ui>::s_instance; }
-inline gameplay_camera* get_gameplay_camera() { return generic_singleton<gameplay_camera>::s_instance; }
-inline scan_result_ui* get_scan_result_ui() { return generic_singleton<scan_result_ui>::s_instance; }
-inline scan_progress_ui* get_scan_progress_ui() { return generic_singleton<scan_progress_ui>::s_instance; }
+inline transition_ui* get_transition_ui() { return singleton_slot<transition_ui>::s_instance; }
+inline hint_manager* get_hint_manager() { return singleton_slot<hint_manager>::s_instance; }
+inline crosshair_ui* get_crosshair_ui() { return singleton_slot<crosshair_ui>::s_instance; }
+inline options_ui* get_options_ui() { return singleton_slot<options_ui>::s_instance; }
+inline pause_ui* get_pause_ui() { return singleton_slot<pause_ui>::s_instance; }
+inline controls_ui* get_controls_ui() { return singleton_slot<controls_ui>::s_instance; }
+inline gameplay_camera* get_gameplay_camera() { return singleton_slot<gameplay_camera>::s_instance; }
+inline scan_result_ui* get_scan_result_ui() { return singleton_slot<scan_result_ui>::s_instance; }
+inline scan_progress_ui* get_scan_progress_ui() { return singleton_slot<scan_progress_ui>::s_instance; }
 inline scan_result_controller* get_scan_result_controller() {
-  return generic_singleton<scan_result_controller>::s_instance;
+  return singleton_slot<scan_result_controller>::s_instance;
 }
 // The colon keeps its own static instance.
 template <class C = colon> C* get_colon() { return C::s_instance; }
-inline weapon_text_ui* get_weapon_text_ui() { return generic_singleton<weapon_text_ui>::s_instance; }
-inline weapon_desc_ui* get_weapon_desc_ui() { return generic_singleton<weapon_desc_ui>::s_instance; }
+inline weapon_text_ui* get_weapon_text_ui() { return singleton_slot<weapon_text_ui>::s_instance; }
+inline weapon_desc_ui* get_weapon_desc_ui() { return singleton_slot<weapon_desc_ui>::s_instance; }
 // The waypoint list of the scene's waypoint manager, or null without one.
 template <class M = rotation_waypoint_manager> auto* get_rotation_waypoints() {
-  M* m = generic_singleton<M>::s_instance;
+  M* m = singleton_slot<M>::s_instance;
   return m ? &m->m_rotation_waypoints : nullptr;
 }
-inline level_controller* get_level_controller() { return generic_singleton<level_controller>::s_instance; }
-inline flash_ui* get_flash_ui() { return generic_singleton<flash_ui>::s_instance; }
+inline level_controller* get_level_controller() { return singleton_slot<level_controller>::s_instance; }
+inline flash_ui* get_flash_ui() { return singleton_slot<flash_ui>::s_instance; }
 inline servo_sound_audio_source* get_servo_audio_source() {
-  return generic_singleton<servo_sound_audio_source>::s_instance;
+  return singleton_slot<servo_sound_audio_source>::s_instance;
 }
 inline fade_from_black_graphic* get_fade_from_black() {
-  return generic_singleton<fade_from_black_graphic>::s_instance;
+  return singleton_slot<fade_from_black_graphic>::s_instance;
 }
 inline fade_to_black_graphic* get_fade_to_black() {
-  return generic_singleton<fade_to_black_graphic>::s_instance;
+  return singleton_slot<fade_to_black_graphic>::s_instance;
 }
-inline scanner* get_scanner() { return generic_singleton<scanner>::s_instance; }
-inline cutter* get_cutter() { return generic_singleton<cutter>::s_instance; }
-inline grabber* get_grabber() { return generic_singleton<grabber>::s_instance; }
-inline laser* get_laser() { return generic_singleton<laser>::s_instance; }
-inline flusher* get_flusher() { return generic_singleton<flusher>::s_instance; }
-inline music_player* get_music_player() { return generic_singleton<music_player>::s_instance; }
-inline new_game_ui* get_new_game_ui() { return generic_singleton<new_game_ui>::s_instance; }
-inline persistent_data* get_persistent_data() { return generic_singleton<persistent_data>::s_instance; }
-inline language_strings* get_language_strings() { return generic_singleton<language_strings>::s_instance; }
+inline scanner* get_scanner() { return singleton_slot<scanner>::s_instance; }
+inline cutter* get_cutter() { return singleton_slot<cutter>::s_instance; }
+inline grabber* get_grabber() { return singleton_slot<grabber>::s_instance; }
+inline laser* get_laser() { return singleton_slot<laser>::s_instance; }
+inline flusher* get_flusher() { return singleton_slot<flusher>::s_instance; }
+inline music_player* get_music_player() { return singleton_slot<music_player>::s_instance; }
+inline new_game_ui* get_new_game_ui() { return singleton_slot<new_game_ui>::s_instance; }
+inline persistent_data* get_persistent_data() { return singleton_slot<persistent_data>::s_instance; }
+inline language_strings* get_language_strings() { return singleton_slot<language_strings>::s_instance; }
 
 // ---- Lookups (null when nothing matches) ----
 template <class T> T* find_component(const engine::component& c) {
