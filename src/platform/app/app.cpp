@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "platform/core/time.hpp"
 #include "platform/display/display.hpp"
 #include "platform/input/input.hpp"
+#include "platform/input/input_recorder.hpp"
 #include "platform/input/scripted_input.hpp"
 #include "platform/io/file_system.hpp"
 #include "platform/render/render_device.hpp"
@@ -58,7 +60,14 @@ double frame_budget() {
   return 1.0 / std::max(display::current_resolution().refresh_rate, 1);
 }
 
-int run_frames(const launch_options& o, engine_loop& loop, const bool& quit_scene_reached, long long& frames) {
+// The time the next frame advances by: the fixed frame time, a recorded run's own, or real time.
+struct frame_clock {
+  double fixed = 0.0;
+  const input::scripted_input* script = nullptr;
+  double last_dt = 0.0;
+};
+
+int run_frames(const launch_options& o, engine_loop& loop, const bool& quit_scene_reached, frame_clock& clock, long long& frames) {
   int exit_code = 0;
   std::string first = o.scene;
   if (first.empty()) {
@@ -74,13 +83,15 @@ int run_frames(const launch_options& o, engine_loop& loop, const bool& quit_scen
     auto last = std::chrono::steady_clock::now();
     frames = 0;
     while (!display::quit_requested() && !quit_scene_reached && (o.frames < 0 || frames < o.frames)) {
-      double dt = o.fixed_frame_time;
+      double dt = clock.fixed;
       auto now = std::chrono::steady_clock::now();
+      if (dt <= 0.0 && clock.script) dt = clock.script->frame_time(static_cast<std::uint64_t>(frames)).value_or(0.0);
       if (dt <= 0.0) dt = std::chrono::duration<double>(now - last).count();
       last = now;
+      clock.last_dt = dt;
       loop.frame(dt);
       ++frames;
-      if (o.fixed_frame_time <= 0.0) {
+      if (clock.fixed <= 0.0) {
         const auto budget = std::chrono::duration<double>(frame_budget());
         const auto spent = std::chrono::steady_clock::now() - now;
         if (spent < budget) std::this_thread::sleep_for(budget - spent);
@@ -90,9 +101,21 @@ int run_frames(const launch_options& o, engine_loop& loop, const bool& quit_scen
   return exit_code;
 }
 
-int run(const launch_options& o) {
+int run(const launch_options& o, const std::vector<std::string>& args) {
   set_current_launch(o);
-  if (o.seed) random::seed(*o.seed);
+  // A recorded timeline brings the seed and frame times its run had, unless the command line says.
+  std::optional<input::scripted_input> script;
+  if (!o.input_script.empty()) script = input::scripted_input::from_file(o.input_script);
+  frame_clock clock;
+  clock.fixed = o.fixed_frame_time;
+  if (script) {
+    if (clock.fixed <= 0.0) clock.fixed = script->fixed_frame_time().value_or(0.0);
+    clock.script = &*script;
+  }
+  if (o.seed)
+    random::seed(*o.seed);
+  else if (script && script->seed())
+    random::seed(*script->seed());
   if (!o.data_dir.empty()) io::set_persistent_data_path(o.data_dir);
   const bool rendering = !o.no_render;
   if (o.headless && rendering) setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -120,14 +143,29 @@ int run(const launch_options& o) {
   if (!o.input_script.empty() || o.headless) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "0");
   sdl_events::open_gamepads();
 
-  std::optional<input::scripted_input> script;
-  if (!o.input_script.empty()) script = input::scripted_input::from_file(o.input_script);
+  std::unique_ptr<input::input_recorder> recorder;
+  if (!o.record_input.empty()) {
+    // The replay's command line: this one without the recording, any timeline it replayed, and
+    // the seed and frame time that the recording carries itself.
+    std::vector<std::string> replay_args;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      const std::string& a = args[i];
+      if ((a == "--record-input" || a == "--input-script" || a == "--seed" || a == "--fixed-frame-time") &&
+          i + 1 < args.size()) {
+        ++i;
+        continue;
+      }
+      replay_args.push_back(args[i]);
+    }
+    recorder = std::make_unique<input::input_recorder>(o.record_input, random::current_seed(), clock.fixed, replay_args);
+  }
 
   int exit_code = 0;
   bool quit_scene_reached = false;
   {
     engine_loop loop(o, rendering);
     loop.set_input_feed([&](std::uint64_t frame) {
+      if (recorder) recorder->begin_frame(frame, clock.last_dt);
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
         // A scripted run ignores the real devices so that it replays exactly.
@@ -150,7 +188,7 @@ int run(const launch_options& o) {
 
     try {
       long long frames = 0;
-      exit_code = run_frames(o, loop, quit_scene_reached, frames);
+      exit_code = run_frames(o, loop, quit_scene_reached, clock, frames);
       if (auto* device = render_device::current(); device && device->screenshot_pending() && exit_code == 0) {
         // Asked for and never drawn: a failed run, not a quiet one.
         const std::string which = o.screenshot_frame > 0 ? "frame " + std::to_string(o.screenshot_frame) : "the last frame";
@@ -167,6 +205,14 @@ int run(const launch_options& o) {
       exit_code = 4;
     }
     world::instance().reset();
+  }
+  if (recorder) {
+    std::string why;
+    if (recorder->write(&why))
+      std::fprintf(stderr, "pellimor: inputs recorded in %s\n", o.record_input.c_str());
+    else
+      std::fprintf(stderr, "pellimor: the input recording was not written: %s\n", why.c_str());
+    recorder.reset();
   }
   sdl_events::close();
   if (window) SDL_DestroyWindow(window);
@@ -189,7 +235,7 @@ int run_app(const std::vector<std::string>& args) {
     return 2;
   }
   try {
-    return run(*o);
+    return run(*o, args);
   } catch (const data_error& e) {
     std::fprintf(stderr, "pellimor: bad game data: %s\n", e.what());
     return 3;

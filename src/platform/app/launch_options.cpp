@@ -30,6 +30,7 @@ std::string launch_help() {
       "  --frames N                run N frames, then exit\n"
       "  --fixed-frame-time S      advance the clock by S seconds per frame\n"
       "  --input-script FILE       replay an input timeline\n"
+      "  --record-input FILE       write this run's inputs as a timeline to replay\n"
       "  --seed N                  seed the random generator\n"
       "  --data-dir DIR            persistent data folder\n"
       "  --headless                draw off-screen (no window)\n"
@@ -84,6 +85,8 @@ std::optional<launch_options> parse_launch_options(const std::vector<std::string
       }
     } else if (a == "--input-script") {
       if (!need(o.input_script)) return std::nullopt;
+    } else if (a == "--record-input") {
+      if (!need(o.record_input)) return std::nullopt;
     } else if (a == "--seed") {
       std::uint64_t s = 0;
       if (!need(v) || !parse_number(v, s)) {

@@ -13,6 +13,7 @@ struct launch_options {
   long long frames = -1;          // -1: until quit
   double fixed_frame_time = 0.0;  // 0: real time
   std::string input_script;
+  std::string record_input;
   std::optional<std::uint64_t> seed;
   std::string data_dir;
   bool headless = false;

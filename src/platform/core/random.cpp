@@ -6,13 +6,19 @@
 
 namespace engine::random {
 namespace {
+constexpr std::uint64_t c_default_seed = 0x5eed;
+std::uint64_t g_seed = c_default_seed;
 std::mt19937_64& generator() {
-  static std::mt19937_64 g(0x5eed);
+  static std::mt19937_64 g(c_default_seed);
   return g;
 }
 }  // namespace
 
-void seed(std::uint64_t value) { generator().seed(value); }
+void seed(std::uint64_t value) {
+  g_seed = value;
+  generator().seed(value);
+}
+std::uint64_t current_seed() { return g_seed; }
 
 float value() {
   // 24 random bits over 2^24 - 1 so that both ends are reachable.

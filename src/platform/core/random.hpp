@@ -7,6 +7,8 @@
 namespace engine::random {
 
 void seed(std::uint64_t value);
+// The seed last given (or the generator's default), so that a run can be recorded and repeated.
+std::uint64_t current_seed();
 // Uniform in [0, 1].
 float value();
 // Float ranges include their maximum.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/input/input_event.hpp"
+
 namespace engine::input {
 namespace {
 constexpr std::size_t key_count = static_cast<std::size_t>(key::count);
@@ -43,6 +45,15 @@ const char* const pad_button_names[] = {"south", "east", "west", "north", "left_
 const char* const pad_axis_names[] = {"left_x", "left_y", "right_x", "right_y", "left_trigger", "right_trigger"};
 
 std::size_t ki(key k) { return static_cast<std::size_t>(k); }
+
+std::function<void(const input_event&)>& observer() {
+  static std::function<void(const input_event&)> o;
+  return o;
+}
+using kind = input_event::kind;
+void tell(input_event e) {
+  if (observer()) observer()(e);
+}
 }  // namespace
 
 key key_from_name(const std::string& name) {
@@ -62,6 +73,13 @@ pad_button pad_button_from_name(const std::string& name, bool* ok) {
   if (ok) *ok = false;
   return pad_button::south;
 }
+const char* pad_button_name(pad_button b) {
+  return pad_button_names[std::min(static_cast<std::size_t>(b), pad_count - 1)];
+}
+const char* pad_axis_name(pad_axis a) {
+  return pad_axis_names[std::min(static_cast<std::size_t>(a), static_cast<std::size_t>(pad_axis::count) - 1)];
+}
+
 pad_axis pad_axis_from_name(const std::string& name, bool* ok) {
   for (std::size_t i = 0; i < static_cast<std::size_t>(pad_axis::count); ++i)
     if (name == pad_axis_names[i]) {
@@ -154,6 +172,7 @@ void set_screen_size(vec2 size) { st().screen = size; }
 void key_event(key k, bool down) {
   auto& s = st();
   if (k == key::none) return;
+  tell({.type = kind::key, .code = static_cast<int>(k), .down = down});
   if (down && !s.keys[ki(k)]) {
     s.keys_down[ki(k)] = true;
     s.any_down = true;
@@ -163,6 +182,7 @@ void key_event(key k, bool down) {
 }
 
 void mouse_move(vec2 position, vec2 delta) {
+  tell({.type = kind::mouse_move, .has_position = true, .position = position, .has_delta = true, .delta = delta});
   st().mouse_pos = position;
   st().mouse_delta += delta;
 }
@@ -170,6 +190,7 @@ void mouse_move(vec2 position, vec2 delta) {
 void mouse_button(int b, bool down) {
   auto& s = st();
   if (b < 0 || b > 2) return;
+  tell({.type = kind::mouse_button, .code = b, .down = down});
   auto i = static_cast<std::size_t>(b);
   if (down && !s.mouse[i]) {
     s.mouse_down[i] = true;
@@ -179,9 +200,13 @@ void mouse_button(int b, bool down) {
   s.mouse[i] = down;
 }
 
-void mouse_wheel(vec2 delta) { st().scroll += delta; }
+void mouse_wheel(vec2 delta) {
+  tell({.type = kind::scroll, .delta = delta});
+  st().scroll += delta;
+}
 
 void pad_connected(bool connected) {
+  tell({.type = kind::pad_connected, .down = connected});
   auto& s = st();
   s.pad = connected;
   if (!connected) {
@@ -190,9 +215,13 @@ void pad_connected(bool connected) {
   }
 }
 
-void pad_axis_value(pad_axis a, float v) { st().axes[static_cast<std::size_t>(a)] = v; }
+void pad_axis_value(pad_axis a, float v) {
+  tell({.type = kind::pad_axis, .code = static_cast<int>(a), .value = v});
+  st().axes[static_cast<std::size_t>(a)] = v;
+}
 
 void pad_button_event(pad_button b, bool down) {
+  tell({.type = kind::pad_button, .code = static_cast<int>(b), .down = down});
   auto& s = st();
   auto i = static_cast<std::size_t>(b);
   if (down && !s.pad_buttons[i]) {
@@ -204,6 +233,7 @@ void pad_button_event(pad_button b, bool down) {
 }
 
 void touch_event(int finger_id, touch_phase phase, vec2 position) {
+  tell({.type = kind::touch, .code = finger_id, .phase = static_cast<int>(phase), .has_position = true, .position = position});
   auto& s = st();
   auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](auto& t) { return t.finger_id == finger_id; });
   if (phase == touch_phase::began) {
@@ -232,6 +262,8 @@ void touch_event(int finger_id, touch_phase phase, vec2 position) {
     if (finger_id == s.primary_finger) s.primary_released = true;
   }
 }
+
+void set_observer(std::function<void(const input_event&)> o) { observer() = std::move(o); }
 
 void set_devices(bool keyboard, bool mouse, bool touch_screen) {
   st().keyboard = keyboard;

@@ -1,12 +1,15 @@
 #pragma once
 // The input state the game reads each frame: keyboard, mouse, gamepad and touch. Positions are
 // in window pixels with the origin at the bottom left.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/math.hpp"
 
 namespace engine::input {
+
+struct input_event;
 
 enum class key {
   none, a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z,
@@ -27,6 +30,8 @@ enum class pad_button {
 enum class pad_axis { left_x, left_y, right_x, right_y, left_trigger, right_trigger, count };
 pad_button pad_button_from_name(const std::string& name, bool* ok = nullptr);
 pad_axis pad_axis_from_name(const std::string& name, bool* ok = nullptr);
+const char* pad_button_name(pad_button b);
+const char* pad_axis_name(pad_axis a);
 
 enum class touch_phase { began, moved, stationary, ended, canceled };
 struct touch {
@@ -83,6 +88,8 @@ void pad_axis_value(pad_axis a, float v);
 void pad_button_event(pad_button b, bool down);
 void touch_event(int finger_id, touch_phase phase, vec2 position);
 void set_devices(bool keyboard, bool mouse, bool touch_screen);
+// Hears every input above as it is fed (the input recorder); an empty function stops it.
+void set_observer(std::function<void(const input_event&)> observer);
 }  // namespace control
 
 }  // namespace engine::input

@@ -13,7 +13,7 @@
 namespace engine::input {
 namespace {
 using json = nlohmann::json;
-using kind = timeline_event::kind;
+using kind = input_event::kind;
 
 // Reads the members of one event; every fault names the file, the event and the member.
 class event_reader {
@@ -67,7 +67,7 @@ class event_reader {
     return at(k).get<std::string>();
   }
   // Optional "x" and "y", both or neither.
-  void position(timeline_event& ev) const {
+  void position(input_event& ev) const {
     if (!has("x") && !has("y")) return;
     if (!has("x") || !has("y")) fail(has("x") ? "y" : "x", "a position needs both \"x\" and \"y\"");
     ev.has_position = true;
@@ -86,6 +86,7 @@ touch_phase phase_from_name(const std::string& name, bool& ok) {
   if (name == "moved") return touch_phase::moved;
   if (name == "ended") return touch_phase::ended;
   if (name == "canceled") return touch_phase::canceled;
+  if (name == "stationary") return touch_phase::stationary;
   ok = false;
   return touch_phase::canceled;
 }
@@ -125,7 +126,7 @@ scripted_input scripted_input::from_json(const json& doc, const std::string& fil
     if (!e.is_object()) throw data_error(file + ": event " + std::to_string(index) + ": expected an object");
     event_reader r(e, file, index);
     if (!r.has("frame")) r.fail("frame", "missing");
-    timeline_event ev;
+    input_event ev;
     ev.frame = static_cast<std::uint64_t>(r.whole(r.at("frame"), "frame", 0, static_cast<std::int64_t>(c_max_frame)));
     const char* kind_name = nullptr;
     for (const char* k : k_kinds)
@@ -175,7 +176,7 @@ scripted_input scripted_input::from_json(const json& doc, const std::string& fil
         ev.code = static_cast<int>(r.whole("touch", 0, 0, 0x7fffffff));
         bool ok = true;
         ev.phase = static_cast<int>(r.has("phase") ? phase_from_name(r.text("phase"), ok) : touch_phase::began);
-        if (!ok) r.fail("phase", "expected began, moved, ended or canceled");
+        if (!ok) r.fail("phase", "expected began, moved, stationary, ended or canceled");
         ev.has_position = true;
         ev.position = {r.number("x", 0.0f), r.number("y", 0.0f)};
       }
@@ -235,7 +236,7 @@ scripted_input scripted_input::from_file(const std::string& path) {
 bool scripted_input::apply(std::uint64_t frame) {
   const vec2 scale = m_pixels ? vec2(1.0f) : screen_size();
   while (m_next < m_events.size() && m_events[m_next].frame <= frame) {
-    const timeline_event& e = m_events[m_next++];
+    const input_event& e = m_events[m_next++];
     const vec2 p = e.position * scale;
     switch (e.type) {
       case kind::key: control::key_event(static_cast<key>(e.code), e.down); break;

@@ -27,24 +27,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/core/math.hpp"
+#include "platform/input/input_event.hpp"
 
 namespace engine::input {
-
-// One input as the game received it.
-struct timeline_event {
-  enum class kind { key, mouse_button, mouse_move, mouse_delta, scroll, touch, pad_connected, pad_button, pad_axis, focus, quit };
-  std::uint64_t frame = 0;
-  kind type = kind::quit;
-  int code = 0;   // key, mouse button, finger, pad button or pad axis
-  int phase = 0;  // touch phase
-  bool down = true;  // pressed, connected, focused
-  bool has_position = false;
-  vec2 position{0.0f};  // as written: fractions or pixels
-  bool has_delta = false;
-  vec2 delta{0.0f};  // pixels; also the scroll amount
-  float value = 0.0f;  // pad axis
-};
 
 class scripted_input {
  public:
@@ -66,10 +51,10 @@ class scripted_input {
   std::optional<double> fixed_frame_time() const { return m_fixed_frame_time; }
   // The frame time of a frame of a recorded real-time run (nullopt past its end or when none).
   std::optional<double> frame_time(std::uint64_t frame) const;
-  const std::vector<timeline_event>& events() const { return m_events; }
+  const std::vector<input_event>& events() const { return m_events; }
 
  private:
-  std::vector<timeline_event> m_events;  // sorted by frame, stable
+  std::vector<input_event> m_events;  // sorted by frame, stable
   std::size_t m_next = 0;
   bool m_quit = false;
   bool m_pixels = false;
