@@ -46,6 +46,8 @@ struct bad_case {
 TEST_F(recipe_errors, stop_the_tool_naming_file_and_field) {
     const bad_case cases[] = {
         {"syntax", R"({"clips": {"x": )", "", "not valid JSON"},
+        // A number past a double is the parser's range error, not its syntax error (found by fuzzing).
+        {"number out of range", clip(R"("description": "d", "length": 1e400, )" + c_layer), "", "not valid JSON"},
         {"no clips table", R"({"sounds": {}})", "clips", "is missing"},
         {"missing description", clip(R"("length": 1, )" + c_layer), "clips.bad_clip.description", "is missing"},
         {"length not a number", clip(R"("description": "d", "length": "long", )" + c_layer), "clips.bad_clip.length",

@@ -284,7 +284,8 @@ std::vector<clip_recipe> recipe_loader::parse(const std::string& text, const std
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors and numbers out of range alike.
         throw recipe_error(file_name, "", std::string("not valid JSON: ") + e.what());
     }
     if (!doc.is_object()) throw recipe_error(file_name, "", "expected an object with \"clips\"");
