@@ -26,9 +26,4 @@ class black_fade : public generic_singleton<Self> {
   bool m_running = false;
 };
 
-class fade_to_black_graphic;
-class fade_from_black_graphic;
-extern template class black_fade<fade_to_black_graphic, true>;
-extern template class black_fade<fade_from_black_graphic, false>;
-
 }  // namespace pellimor

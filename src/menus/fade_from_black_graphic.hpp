@@ -7,5 +7,8 @@
 namespace pellimor {
 
 class fade_from_black_graphic : public black_fade<fade_from_black_graphic, false> {};
+// Instantiated in black_fade.cpp; declared only once the class is complete, as the base's cast
+// to it needs.
+extern template class black_fade<fade_from_black_graphic, false>;
 
 }  // namespace pellimor

@@ -6,5 +6,8 @@
 namespace pellimor {
 
 class fade_to_black_graphic : public black_fade<fade_to_black_graphic, true> {};
+// Instantiated in black_fade.cpp; declared only once the class is complete, as the base's cast
+// to it needs.
+extern template class black_fade<fade_to_black_graphic, true>;
 
 }  // namespace pellimor

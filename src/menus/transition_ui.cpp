@@ -21,7 +21,7 @@ void transition_ui::start() {
   game_object().set_active(false);
 }
 
-void transition_ui::on_trigger_enter() {
+void transition_ui::camera_entered() {
   m_in_trigger = true;
   m_target_fill = 1.0f;
   if (!game_object().active_self()) {
@@ -30,7 +30,7 @@ void transition_ui::on_trigger_enter() {
   }
 }
 
-void transition_ui::on_trigger_exit() {
+void transition_ui::camera_left() {
   m_in_trigger = false;
   m_target_fill = 0.0f;
 }

@@ -21,8 +21,10 @@ class transition_ui : public generic_singleton<transition_ui> {
   void start() override;
   void update() override;
 
-  void on_trigger_enter();
-  void on_trigger_exit();
+  // Called by the transition volumes' triggers (named apart from the component's own trigger
+  // callbacks, which they would otherwise hide).
+  void camera_entered();
+  void camera_left();
 };
 
 }  // namespace pellimor

@@ -115,12 +115,12 @@ struct borders : fades {
 };
 
 TEST_F(borders, close_in_a_second_and_leaving_half_way_reverses_and_hides_them_when_open) {
-  t->on_trigger_enter();
+  t->camera_entered();
   EXPECT_TRUE(t->game_object().active_self());
   w.step_seconds(0.5);
   EXPECT_NEAR(fill(), 0.5f, 0.051f);
   EXPECT_EQ(t->m_borders[1]->fill_amount(), fill());
-  t->on_trigger_exit();
+  t->camera_left();
   w.step_seconds(0.3);
   EXPECT_NEAR(fill(), 0.2f, 0.051f);
   EXPECT_TRUE(t->game_object().active_self());
@@ -130,15 +130,15 @@ TEST_F(borders, close_in_a_second_and_leaving_half_way_reverses_and_hides_them_w
 }
 
 TEST_F(borders, a_second_volume_while_opening_closes_them_again_from_where_they_are) {
-  t->on_trigger_enter();
+  t->camera_entered();
   w.step_seconds(1.2);
   EXPECT_EQ(fill(), 1.0f);
   EXPECT_TRUE(t->game_object().active_self());  // held closed while inside
-  t->on_trigger_exit();
+  t->camera_left();
   w.step_seconds(0.4);
   const float part = fill();
   EXPECT_NEAR(part, 0.6f, 0.051f);
-  t->on_trigger_enter();
+  t->camera_entered();
   w.step();
   EXPECT_NEAR(fill(), part + 0.05f, 1e-4f);
 }

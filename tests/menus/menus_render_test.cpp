@@ -125,7 +125,7 @@ TEST_F(menus_render, the_options_and_controls_screens_fill_a_phone_screen_with_t
 TEST_F(menus_render, the_borders_close_over_the_level) {
   auto* t = pellimor::help_lib::get_transition_ui();
   ASSERT_NE(t, nullptr);
-  t->on_trigger_enter();
+  t->camera_entered();
   w.step_seconds(0.6);
   picture p = shoot("transition_borders");
   EXPECT_LT(p.at(0.5f, 0.02f, 0) + p.at(0.5f, 0.02f, 1), 4);
