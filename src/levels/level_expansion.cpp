@@ -135,7 +135,9 @@ class builder {
     const std::string v = launch.value(k_start_option_name);
     char* end = nullptr;
     const float s = std::strtof(v.c_str(), &end);
-    if (end == v.c_str() || *end) fail(k_start_option_name, "expected a distance in units, not \"" + v + "\"");
+    // nan would pass the clamp and place the camera nowhere; inf is a typo, not the path's end.
+    if (end == v.c_str() || *end || !std::isfinite(s))
+      fail(k_start_option_name, "expected a finite distance in units, not \"" + v + "\"");
     return engine::math::clamp(s, 0.0f, m_path.length());
   }
 

@@ -6,6 +6,7 @@
 #include "levels/level_description.hpp"
 #include "levels/level_expansion.hpp"
 #include "levels/level_path.hpp"
+#include "platform/app/launch_options.hpp"
 #include "platform/io/resources.hpp"
 #include "platform/scene/data_error.hpp"
 
@@ -173,6 +174,35 @@ TEST(level_expansion, bad_descriptions_name_what_is_wrong) {
       EXPECT_NE(std::string(e.what()).find("test.json"), std::string::npos) << e.what();
     }
   }
+}
+
+// --level-start places the endoscope along the path, kept to the path; what is not a finite
+// number is refused rather than clamped (nan once passed the clamp).
+TEST(level_expansion, the_start_option_is_a_finite_distance_kept_to_the_path) {
+  const auto before = engine::current_launch();
+  struct row {
+    const char* value;
+    float z;  // where the camera starts; nan: refused
+  };
+  const float refused = std::nanf("");
+  const row rows[] = {{"5", 5.0f},        {"-3", 0.0f},          {"1e9", 20.0f},     {"nan", refused},
+                      {"-nan", refused},  {"inf", refused},      {"-infinity", refused}, {"1e50", refused},
+                      {"5x", refused},    {"", refused}};
+  for (const auto& r : rows) {
+    auto launch = before;
+    launch.extra["--level-start"] = r.value;
+    engine::set_current_launch(launch);
+    try {
+      const json scene = expand(straight());
+      EXPECT_FALSE(std::isnan(r.z)) << "accepted \"" << r.value << "\"";
+      EXPECT_NEAR(v3((*find(scene, "camera_start"))["position"]).z, r.z, 1e-3f) << r.value;
+    } catch (const engine::data_error& e) {
+      EXPECT_TRUE(std::isnan(r.z)) << e.what();
+      EXPECT_NE(std::string(e.what()).find("--level-start"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("test.json"), std::string::npos) << e.what();
+    }
+  }
+  engine::set_current_launch(before);
 }
 
 TEST(level_expansion, a_description_is_named_by_a_path_inside_the_assets) {
