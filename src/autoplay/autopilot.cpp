@@ -7,6 +7,7 @@
 #include "autoplay/autopilot_boss.hpp"
 #include "autoplay/autopilot_tubby.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/kinds.hpp"
 #include "instruments/instrument.hpp"
 #include "platform/app/launch_options.hpp"
 #include "platform/core/log.hpp"
@@ -143,36 +144,24 @@ void autopilot::new_step() {
 }
 
 autopilot::action autopilot::action_for(const autopilot_eyes::seen& s) {
-  switch (s.kind) {
-    case thing_type::polyp:
-    case thing_type::tick:
-    case thing_type::louse:
-    case thing_type::egg_sack:
-    case thing_type::ear:
-    case thing_type::eye:
-    case thing_type::tubby:
-      return action::cut;
-    case thing_type::blood_fountain:
-    case thing_type::fatberg:
-      return action::burn;
-    case thing_type::funny:
-      return autopilot_boss::fought(s) ? action::burn : action::none;
-    default:
-      break;
+  const kind_record& kind = kind_of(s.kind);
+  switch (kind.plan) {
+    case kind_plan::cut: return action::cut;
+    case kind_plan::burn: return action::burn;
+    case kind_plan::burn_when_fought: return autopilot_boss::fought(s) ? action::burn : action::none;
+    // A closed shell: swim up to it and see.
+    case kind_plan::visit: return action::visit;
+    // The flusher takes the pearl wherever it lies.
+    case kind_plan::flush: return action::flush;
+    case kind_plan::by_hand: break;
   }
-  // A closed shell: swim up to it and see.
-  if (s.kind == thing_type::scallop) return action::visit;
-  // The flusher takes the pearl wherever it lies.
-  if (s.kind == thing_type::pearl) return action::flush;
-  if (!help_lib::is_grabbable_and_not_colon(s.kind)) return action::none;
+  if (!kind.grab) return action::none;
   if (autopilot_eyes::is_loose(s)) return action::flush;
-  if (help_lib::is_pluckable(s.kind)) return action::grab;
+  if (kind.pluck) return action::grab;
   return action::none;
 }
 
-bool autopilot::ends_step(thing_type k) {
-  return k == thing_type::ring || k == thing_type::shotgun_shell || k == thing_type::pearl || k == thing_type::tubby_gib;
-}
+bool autopilot::ends_step(thing_type k) { return kind_of(k).ends_step; }
 
 int autopilot::instrument_for(action a) {
   switch (a) {

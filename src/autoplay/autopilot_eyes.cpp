@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/help_lib.hpp"
+#include "frame/kinds.hpp"
 #include "instruments/weapon_desc_ui.hpp"
 #include "menus/fade_from_black_graphic.hpp"
 #include "menus/fade_to_black_graphic.hpp"
@@ -115,18 +116,9 @@ autopilot_eyes::seen* autopilot_eyes::find(thing* t) {
 }
 
 bool autopilot_eyes::is_loose(const seen& s) {
-  switch (s.kind) {
-    case thing_type::polyp_gib:
-    case thing_type::generic_gib:
-    case thing_type::tick_gib:
-    case thing_type::louse_gib:
-    case thing_type::fatberg_gib:
-      return true;
-    default:
-      break;
-  }
-  if (help_lib::can_start_plucked(s.kind)) return true;
-  return help_lib::is_pluckable(s.kind) && s.torn_loose;
+  const kind_record& kind = kind_of(s.kind);
+  if (kind.is_gib || kind.start_plucked) return true;
+  return kind.pluck && s.torn_loose;
 }
 
 bool autopilot_eyes::continue_prompt_shown() {

@@ -103,28 +103,6 @@ inline engine::color s_ui_text_yellow_col{1.0f, 0.8823529f, 0.666f, 1.0f};
 extern const int s_shader_color_prop;
 extern const int s_shader_maintex_prop;
 
-// ---- Object kinds ----
-// The first listed substring contained in the name decides (compound names first).
-thing_type get_thing_type_from_string(std::string_view n);
-// The number of real kinds, colon (0) to tubby_gib (44): 45.
-int get_thing_type_num();
-
-bool is_grabbable_and_not_colon(thing_type t);
-bool is_pluckable(thing_type t);
-bool can_make_fleshy_grab_sound(thing_type t);
-bool can_make_metallic_grab_sound(thing_type t);
-bool can_make_cracky_grab_sound(thing_type t);
-bool can_make_sparks_with_cutter(thing_type t);
-bool can_make_blood_fountain(thing_type t);
-bool can_start_plucked(thing_type t);
-bool can_make_death_explosion(thing_type t);
-bool can_gib(thing_type t);
-bool can_splat(thing_type t);
-// The cream splats for creamy kinds, the blood splats for every other; an empty list when
-// the scene has no object catalogue.
-const std::vector<const engine::object_template*>& get_splat_type(thing_type t);
-int get_correct_physics_layer(thing_type t);
-
 // ---- Level sequence ----
 // 26 entries. "level_base_scene" entries: scene, gameplay scene, level index; others: scene,
 // level index; the final entry: the scene alone.

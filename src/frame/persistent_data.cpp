@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/help_lib.hpp"
+#include "frame/kinds.hpp"
 #include "frame/p_file.hpp"
 #include "platform/core/log.hpp"
 #include "platform/io/file_system.hpp"
@@ -28,7 +29,7 @@ void persistent_data::read_p_file() {
   m_seq = f->seq;
   m_prog = {f->prog0, f->prog1, f->prog2, f->prog3, f->prog4};
   m_wh = f->wh;
-  const auto kinds = static_cast<std::size_t>(help_lib::get_thing_type_num());
+  const auto kinds = static_cast<std::size_t>(c_kind_count);
   m_sa = f->sa.size() == kinds ? f->sa : std::vector<int>(kinds, 0);
   // A position outside the sequence cannot be resumed: start over, keeping the scan record.
   if (m_seq < 0 || m_seq >= static_cast<int>(help_lib::s_level_sequence.size())) set_default_values();
@@ -56,7 +57,7 @@ void persistent_data::set_default_values() {
   m_seq = 0;
   for (auto& p : m_prog) p = {0, 0};
   m_wh.fill(0);
-  const auto kinds = static_cast<std::size_t>(help_lib::get_thing_type_num());
+  const auto kinds = static_cast<std::size_t>(c_kind_count);
   if (m_sa.size() != kinds) m_sa.assign(kinds, 0);
 }
 

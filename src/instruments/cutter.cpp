@@ -5,6 +5,7 @@
 #include "audio/help_lib_audio.hpp"
 #include "colon/colon.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/kinds.hpp"
 #include "frame/particle_fx.hpp"
 #include "frame/sound_clips.hpp"
 #include "instruments/crosshair_ui.hpp"
@@ -164,12 +165,12 @@ void cutter::weapon_state_update() {
             instrument_lib::refuse(m_refused_audio, clips ? clips->m_instrument_refused : nullptr);
           }
         }
-        if (help_lib::can_make_fleshy_grab_sound(type))
-          play_drill_impact_flesh_sound(m_impact_audio);
-        else if (help_lib::can_make_metallic_grab_sound(type))
-          play_drill_impact_metal_sound(m_impact_audio);
-        else if (help_lib::can_make_cracky_grab_sound(type))
-          play_drill_impact_fatberg_sound(m_impact_audio);
+        switch (kind_of(type).material) {
+          case kind_material::flesh: play_drill_impact_flesh_sound(m_impact_audio); break;
+          case kind_material::metal: play_drill_impact_metal_sound(m_impact_audio); break;
+          case kind_material::brittle: play_drill_impact_fatberg_sound(m_impact_audio); break;
+          case kind_material::none: break;
+        }
       }
     }
     // The arrived arm follows the aim at once.
@@ -214,99 +215,58 @@ void cutter::step_blade() {
                               engine::math::clamp01(m_blade_speed_mult) * c_blade_turn_rate * dt, engine::space::self);
 }
 
-// The damage table. Health is seconds under the blade; kinds that are too hard only spark or chip.
+// Health is seconds under the blade; what each kind does under it is its record's blade rule.
 int cutter::cut(thing& th, const engine::raycast_hit& hit, bool& ended) {
-  const float dt = engine::time::delta();
-  switch (th.m_thing_type) {
-    case thing_type::colon:
+  const kind_record& kind = kind_of(th.m_thing_type);
+  const wear_rule& rule = kind.blade;
+  const int spray = spray_choice(kind.spray);
+  if (rule.wince == wear_wince::at_point) th.on_damaged(hit.point);
+  switch (rule.end) {
+    case wear_end::none:
+    case wear_end::cauterise:
+      return spray;
+    case wear_end::wall:
       grind_wall(th, hit);
-      return c_play_particles_blood;
-    case thing_type::polyp:
-      th.m_hp -= dt;
-      if (th.m_hp <= 0.0f) {
-        gib(th);
-        stain_at(th);
-        make_cutter_bloody();
-        if (hint_link::present()) {
-          hint_link::hint_is_used(1);
-          hint_link::show_ui(2);
-        }
-      }
-      return c_play_particles_blood;
-    case thing_type::tick:
-    case thing_type::louse:
-      th.m_hp -= dt;
-      if (th.m_hp <= 0.0f) {
-        gib(th);
-        make_cutter_bloody();
-      } else {
-        th.on_damaged();
-      }
-      return th.m_thing_type == thing_type::tick ? c_play_particles_blood : c_play_particles_cream;
-    case thing_type::egg_sack:
-      th.m_hp -= dt;
-      if (th.m_hp < 0.0f) gib(th);
-      return c_play_particles_cream;
-    case thing_type::funny:
-      th.on_damaged(hit.point);
-      return c_play_particles_blood;
-    case thing_type::shotgun_shell:
-      th.m_hp -= dt;
-      if (th.m_hp < 0.0f) {
-        if (auto* s = th.game_object().get_component<shell>()) s->on_death();
-        instrument_lib::stop_servo();
-        stop_blade_sounds();
-        ended = true;
-      }
-      return c_play_particles_metal;
-    case thing_type::fatberg:
-    case thing_type::fish_bone:
-    case thing_type::fang:
-      return c_play_particles_fatberg;
-    case thing_type::fish:
-    case thing_type::finger:
-      return c_play_particles_blood;
-    case thing_type::toof:
-      return c_play_particles_metal;
-    case thing_type::ear:
-    case thing_type::eye:
-      th.m_hp -= dt;
-      if (th.m_hp <= 0.0f) {
-        gib(th);
-        stain_at(th);
-        make_cutter_bloody();
-      }
-      return th.m_thing_type == thing_type::ear ? c_play_particles_blood : c_play_particles_cream;
-    case thing_type::tubby:
-      th.m_hp -= dt;
-      th.on_damaged();
-      if (th.m_hp <= 0.0f) {
-        gib(th);
-        make_cutter_bloody();
-      }
-      return c_play_particles_blood;
+      return spray;
     default:
-      return help_lib::can_make_sparks_with_cutter(th.m_thing_type) ? c_play_particles_metal : c_play_particles_none;
+      break;
   }
+  th.m_hp -= engine::time::delta();
+  if (rule.wince == wear_wince::every_frame) th.on_damaged();
+  const bool spent = rule.past_zero ? th.m_hp < 0.0f : th.m_hp <= 0.0f;
+  if (!spent) {
+    if (rule.wince == wear_wince::while_alive) th.on_damaged();
+    return spray;
+  }
+  if (rule.end == wear_end::set_off) {
+    if (auto* s = th.game_object().get_component<shell>()) s->on_death();
+    instrument_lib::stop_servo();
+    stop_blade_sounds();
+    ended = true;
+    return spray;
+  }
+  gib(th);
+  if (rule.stain) stain_at(th);
+  if (rule.bloody) make_cutter_bloody();
+  if (rule.hint >= 0 && hint_link::present()) {
+    hint_link::hint_is_used(rule.hint);
+    hint_link::show_ui(rule.hint + 1);
+  }
+  return spray;
 }
 
-bool cutter::can_harm(thing_type type) {
-  switch (type) {
-    case thing_type::colon:
-    case thing_type::polyp:
-    case thing_type::tick:
-    case thing_type::louse:
-    case thing_type::egg_sack:
-    case thing_type::funny:
-    case thing_type::shotgun_shell:
-    case thing_type::ear:
-    case thing_type::eye:
-    case thing_type::tubby:
-      return true;
-    default:
-      return false;
+int cutter::spray_choice(blade_spray spray) {
+  switch (spray) {
+    case blade_spray::blood: return c_play_particles_blood;
+    case blade_spray::metal: return c_play_particles_metal;
+    case blade_spray::chips: return c_play_particles_fatberg;
+    case blade_spray::cream: return c_play_particles_cream;
+    case blade_spray::none: break;
   }
+  return c_play_particles_none;
 }
+
+bool cutter::can_harm(thing_type type) { return kind_of(type).blade.works; }
 
 void cutter::grind_wall(thing& wall, const engine::raycast_hit& hit) {
   wall.m_hp -= engine::time::delta();

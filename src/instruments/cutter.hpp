@@ -1,9 +1,9 @@
 #pragma once
 // Instrument 3: a spinning drill blade on an arm. A press pushes the arm out to the point under
 // the crosshair (0.2 s, at most 3 units away); while fire stays down the blade grinds what is
-// there: things lose a hit point a second and burst when they run out, by kind (see the damage
-// table in cutter.cpp), the wall raises blood fountains (at least 1 unit apart) and stains, and
-// blood, sparks, chips or cream fly by material with matching impact sounds. The spinning blade
+// there: things lose a hit point a second and burst when they run out, by each kind's blade rule
+// (frame/kinds.cpp); the wall raises blood fountains (at least 1 unit apart) and stains; blood,
+// sparks, chips or cream fly by kind, with impact sounds by material. The spinning blade
 // shakes the camera. While it bites the crosshair turns amber; grinding on what it cannot cut
 // buzzes and flashes the crosshair red, so the player knows to try another instrument.
 //
@@ -13,7 +13,7 @@
 // the first kill and with m_bloody_texture after. See assets/gameobjects/instruments/cutter.json.
 #include <vector>
 
-#include "frame/thing_type.hpp"
+#include "frame/kinds.hpp"
 #include "instruments/instrument.hpp"
 #include "platform/core/math.hpp"
 
@@ -102,9 +102,10 @@ class cutter : public instrument_component<cutter, 3> {
   void play_drill_impact_fatberg_sound(engine::audio_source* _a);
 
  private:
-  // Applies the damage table to the thing under the blade; returns the particle choice. Sets
-  // `ended` when the update must stop at once (a shotgun shell went off).
+  // Applies the kind's blade rule to the thing under the blade; returns the particle choice.
+  // Sets `ended` when the update must stop at once (a shotgun shell went off).
   int cut(thing& th, const engine::raycast_hit& hit, bool& ended);
+  static int spray_choice(blade_spray spray);
   void grind_wall(thing& wall, const engine::raycast_hit& hit);
   void gib(thing& th);
   void stain_at(const thing& th);

@@ -3,6 +3,7 @@
 #include "audio/help_lib_audio.hpp"
 #include "colon/colon.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/kinds.hpp"
 #include "frame/particle_fx.hpp"
 #include "frame/sound_clips.hpp"
 #include "instruments/instrument_lib.hpp"
@@ -86,7 +87,7 @@ void flusher::weapon_state_update() {
       const bool arrived = engine::math::approximately(engine::math::clamp01(m_flush_progress / c), 1.0f);
       if (arrived) {
         thing* th = instrument_lib::thing_of(aim.info);
-        if (th && (th->m_is_plucked || th->m_thing_type == thing_type::pearl) && !th->m_is_flushing) {
+        if (th && (th->m_is_plucked || kind_of(th->m_thing_type).flushes_in_place) && !th->m_is_flushing) {
           th->start_flush();
           if (hint_link::present()) hint_link::on_flush();
         }

@@ -5,6 +5,7 @@
 
 #include "colon/colon.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/kinds.hpp"
 #include "frame/sound_clips.hpp"
 #include "instruments/instrument_lib.hpp"
 #include "instruments/instrument_switch.hpp"
@@ -122,7 +123,7 @@ void grabber::grab(bool hit, const engine::vec3& point, float distance, thing* t
     m_active_thing = nullptr;
     m_catch = catch_result::refused;
     const thing_type type = th ? th->m_thing_type : thing_type::none;
-    if (th && help_lib::is_grabbable_and_not_colon(type)) {
+    if (th && kind_of(type).grab) {
       if (th->m_is_plucked) {
         th->attach_to_grabber(m_target);
       } else {
@@ -136,7 +137,7 @@ void grabber::grab(bool hit, const engine::vec3& point, float distance, thing* t
       if (c) c->m_grab_vector = engine::vec3(0.0f);
       m_active_thing = th;
       m_catch = catch_result::thing;
-      if (type == thing_type::tick || type == thing_type::louse) th->on_damaged();
+      if (kind_of(type).winces_in_jaws) th->on_damaged();
     } else if (th && type == thing_type::colon) {
       m_is_deforming_colon = true;
       m_initial_grab_position = point;
@@ -179,7 +180,7 @@ void grabber::pull(const engine::vec3& origin, const engine::vec3& direction) {
   const float m = glm::length(v) + std::numeric_limits<float>::denorm_min();
   if (m > c_grab_length_max) {
     start_snap_back(1.0f);
-    if (m_active_thing && help_lib::is_pluckable(m_active_thing->m_thing_type)) {
+    if (m_active_thing && kind_of(m_active_thing->m_thing_type).pluck) {
       m_active_thing->start_pluck(v, 0.2f, 4.0f);
       if (c) c->set_vertex_blood(m_initial_grab_position, engine::random::range(0.9f, 1.25f));
     } else if (m_active_thing) {
@@ -267,13 +268,12 @@ void grabber::refuse() {
 
 void grabber::play_grab_sound(bool hit) {
   if (m_active_thing) {
-    const thing_type t = m_active_thing->m_thing_type;
-    if (help_lib::can_make_fleshy_grab_sound(t))
-      play_polyp_grab_sound();
-    else if (help_lib::can_make_metallic_grab_sound(t))
-      play_metal_grab_sound();
-    else if (help_lib::can_make_cracky_grab_sound(t))
-      play_cracky_grab_sound();
+    switch (kind_of(m_active_thing->m_thing_type).material) {
+      case kind_material::flesh: play_polyp_grab_sound(); break;
+      case kind_material::metal: play_metal_grab_sound(); break;
+      case kind_material::brittle: play_cracky_grab_sound(); break;
+      case kind_material::none: break;
+    }
   } else if (hit) {
     play_polyp_grab_sound();
   }

@@ -5,6 +5,7 @@
 #include "audio/help_lib_audio.hpp"
 #include "colon/colon.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/kinds.hpp"
 #include "frame/particle_fx.hpp"
 #include "frame/sound_clips.hpp"
 #include "instruments/crosshair_ui.hpp"
@@ -101,10 +102,12 @@ void laser::weapon_state_update() {
         burn(*th, aim.info, ended);
         if (ended) return;
         if (can_burn(type)) answer = crosshair_answer::working;
-        if (help_lib::can_make_fleshy_grab_sound(type) || help_lib::can_make_cracky_grab_sound(type))
-          choice = c_use_smoke;
-        else if (help_lib::can_make_metallic_grab_sound(type))
-          choice = c_use_sparks;
+        switch (kind_of(type).material) {
+          case kind_material::flesh:
+          case kind_material::brittle: choice = c_use_smoke; break;
+          case kind_material::metal: choice = c_use_sparks; break;
+          case kind_material::none: break;
+        }
       }
     }
   } else {
@@ -132,80 +135,50 @@ void laser::weapon_state_update() {
   refresh_beam_effects();
 }
 
-bool laser::can_burn(thing_type type) {
-  switch (type) {
-    case thing_type::blood_fountain:
-    case thing_type::shotgun_shell:
-    case thing_type::fatberg:
-    case thing_type::tick:
-    case thing_type::louse:
-    case thing_type::eye:
-    case thing_type::funny:
-    case thing_type::tubby:
-      return true;
-    default:
-      return false;
-  }
-}
+bool laser::can_burn(thing_type type) { return kind_of(type).beam.works; }
 
-// The burn table. Health is seconds under the full beam; the wall keeps its own 1.5 s.
+// Health is seconds under the full beam; what each kind does under it is its record's beam rule.
 void laser::burn(thing& th, const engine::raycast_hit& hit, bool& ended) {
-  const float dt = engine::time::delta();
+  const wear_rule& rule = kind_of(th.m_thing_type).beam;
+  if (rule.wince == wear_wince::at_point) th.on_damaged(hit.point);
+  if (rule.end == wear_end::none) return;
+  th.m_hp -= engine::time::delta();
+  if (rule.wince == wear_wince::every_frame) th.on_damaged();
+  const bool spent = rule.past_zero ? th.m_hp < 0.0f : th.m_hp <= 0.0f;
+  if (!spent) {
+    if (rule.wince == wear_wince::while_alive) th.on_damaged();
+    return;
+  }
   colon* wall = help_lib::get_colon();
-  switch (th.m_thing_type) {
-    case thing_type::colon:
-      th.m_hp -= dt;
-      if (th.m_hp <= 0.0f) {
-        if (wall) wall->set_vertex_burn(hit.point, c_scorch_radius);
-        th.m_hp = c_colon_hp;
-        poof(hit);
-      }
+  switch (rule.end) {
+    case wear_end::wall:
+      // The wall keeps its own 1.5 s.
+      if (wall) wall->set_vertex_burn(hit.point, c_scorch_radius);
+      th.m_hp = c_colon_hp;
+      poof(hit);
       break;
-    case thing_type::blood_fountain:
-      th.m_hp -= dt;
-      if (th.m_hp <= 0.0f) {
-        const engine::vec3 at = th.m_rigidbody ? th.m_rigidbody->position() : th.transform().position();
-        if (wall) wall->set_vertex_burn(at, c_fountain_scorch_radius);
-        th.game_object().set_active(false);
-        poof(hit);
-        if (hint_link::present()) {
-          hint_link::hint_is_used(2);
-          hint_link::show_ui(3);
-        }
-        if (wall) wall->m_hp = c_colon_hp;
-      }
+    case wear_end::cauterise: {
+      const engine::vec3 at = th.m_rigidbody ? th.m_rigidbody->position() : th.transform().position();
+      if (wall) wall->set_vertex_burn(at, c_fountain_scorch_radius);
+      th.game_object().set_active(false);
+      poof(hit);
+      if (wall) wall->m_hp = c_colon_hp;
       break;
-    case thing_type::shotgun_shell:
-      th.m_hp -= dt;
-      if (th.m_hp < 0.0f) {
-        if (auto* s = th.game_object().get_component<shell>()) s->on_death();
-        help_lib::stop_audio_if_playing(m_beam_audio);
-        ended = true;
-      }
+    }
+    case wear_end::set_off:
+      if (auto* s = th.game_object().get_component<shell>()) s->on_death();
+      help_lib::stop_audio_if_playing(m_beam_audio);
+      ended = true;
+      return;
+    case wear_end::gib:
+      gib(th);
       break;
-    case thing_type::fatberg:
-      th.m_hp -= dt;
-      if (th.m_hp <= 0.0f) gib(th);
+    case wear_end::none:
       break;
-    case thing_type::tick:
-    case thing_type::louse:
-    case thing_type::eye:
-      th.m_hp -= dt;
-      if (th.m_hp <= 0.0f)
-        gib(th);
-      else
-        th.on_damaged();
-      break;
-    case thing_type::funny:
-      th.on_damaged(hit.point);
-      break;
-    case thing_type::tubby:
-      th.m_hp -= dt;
-      th.on_damaged();
-      if (th.m_hp <= 0.0f) gib(th);
-      break;
-    default:
-      break;
+  }
+  if (rule.hint >= 0 && hint_link::present()) {
+    hint_link::hint_is_used(rule.hint);
+    hint_link::show_ui(rule.hint + 1);
   }
 }
 

@@ -2,10 +2,10 @@
 // Instrument 4: a beam from the emitter to the point under the crosshair, at most 5.5 units.
 // Holding fire spins the beam up in 0.075 s; at full strength it burns what it touches: it
 // scorches the wall (one scorch and one puff of smoke per 1.5 s of burning), cauterises blood
-// fountains, and drains burnable things until they burst (see the burn table in laser.cpp).
-// Smoke rises from flesh and brittle things, sparks fly from metal. The instrument turns toward
-// the aim at no more than 100 degrees per second. While the full beam drains an ailment the
-// crosshair turns amber, so a player on a fountain knows it (the jet weakens as it closes).
+// fountains, and drains burnable things until they burst, by each kind's beam rule
+// (frame/kinds.cpp). Smoke rises from flesh and brittle things, sparks fly from metal. The
+// instrument turns toward the aim at no more than 100 degrees per second. While the full beam
+// drains an ailment the crosshair turns amber, so a player on a fountain knows it (the jet weakens as it closes).
 //
 // In a scene: a child of "/3d_camera" with an audio source for the beam hum and a line renderer
 // among its children (two points, world space); its origin is the emitter's tip, where the beam
@@ -70,7 +70,7 @@ class laser : public instrument_component<laser, 4> {
   bool at_full_strength() const { return m_spin_up_time / c_spin_up_time_max >= 1.0f; }
 
  private:
-  // Applies the burn table; sets `ended` when the update must stop at once (a shell went off).
+  // Applies the kind's beam rule; sets `ended` when the update must stop at once (a shell went off).
   void burn(thing& th, const engine::raycast_hit& hit, bool& ended);
   void poof(const engine::raycast_hit& hit);
   void gib(thing& th);

@@ -5,6 +5,7 @@
 
 #include "audio/help_lib_audio.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/kinds.hpp"
 #include "frame/level_controller.hpp"
 #include "frame/persistent_data.hpp"
 #include "frame/sound_clips.hpp"
@@ -54,7 +55,7 @@ void scanner::start() {
   if (m_light) m_light->set_enabled(false);
   for (auto* r : m_volume_light_renderer)
     if (r) r->set_enabled(false);
-  const auto kinds = static_cast<std::size_t>(help_lib::get_thing_type_num());
+  const auto kinds = static_cast<std::size_t>(c_kind_count);
   m_scan_progress.assign(kinds, 0.0f);
   m_scanned_last_frame.assign(kinds, 0);
   m_weapon_switch_state = instrument_switch::c_ready;
@@ -155,7 +156,7 @@ void scanner::complete_scan(int type) {
   if (m_audio) m_audio->stop();
   if (auto* lc = help_lib::get_level_controller()) lc->m_game_state = level_controller::c_wait_state;
   if (auto* pd = help_lib::get_persistent_data()) {
-    const int kinds = help_lib::get_thing_type_num();
+    const int kinds = c_kind_count;
     if (static_cast<int>(pd->m_sa.size()) != kinds) pd->m_sa.resize(static_cast<std::size_t>(kinds), 0);
     pd->m_sa[static_cast<std::size_t>(type)] = 1;
     if (std::accumulate(pd->m_sa.begin(), pd->m_sa.end(), 0) == kinds)

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "frame/help_lib.hpp"
+#include "frame/kinds.hpp"
 #include "levels/level_description.hpp"
 #include "levels/level_path.hpp"
 #include "levels/wall_surface.hpp"
@@ -196,10 +197,10 @@ class builder {
       if (!engine::resources::load_template(t.template_path)) fail(member, "no template \"" + t.template_path + "\"");
       // The object's name carries its kind.
       const std::string name = t.kind + "_" + std::to_string(counts[t.kind]++);
-      if (help_lib::get_thing_type_from_string(name) == thing_type::none)
+      if (kind_from_name(name) == thing_type::none)
         fail(member + ".kind", "\"" + t.kind + "\" is not a kind of thing");
       const auto h = wall_at(t.at, t.angle, member);
-      const float lift = t.lift ? *t.lift : (help_lib::can_start_plucked(help_lib::get_thing_type_from_string(name)) ? c_loose_lift * t.scale : 0.0f);
+      const float lift = t.lift ? *t.lift : (kind_of(kind_from_name(name)).start_plucked ? c_loose_lift * t.scale : 0.0f);
       // Up along the wall's normal, forward as near the path's direction as the wall allows.
       vec3 forward = engine::math::project_on_plane(m_path.tangent_at(t.at), h.normal);
       if (glm::length(forward) < 1e-3f) forward = engine::math::project_on_plane(m_path.right_at(t.at), h.normal);

@@ -1,6 +1,7 @@
 #include "story/scan_result.hpp"
 
 #include "frame/help_lib.hpp"
+#include "frame/kinds.hpp"
 #include "platform/scene/scene_object.hpp"
 
 namespace pellimor {
@@ -15,7 +16,7 @@ void put_on_layer(engine::transform& t, int layer) {
 void scan_result::awake() {
   // The model's parts too: only the scan camera may see them.
   put_on_layer(transform(), help_lib::c_physics_layer_scan_results);
-  m_thing_type = help_lib::get_thing_type_from_string(game_object().name());
+  m_thing_type = kind_from_name(game_object().name());
   m_starting_scale = transform().local_scale();
   m_go = &game_object();
   m_tr = &transform();

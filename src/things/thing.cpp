@@ -7,6 +7,7 @@
 #include "colon/splat_origin.hpp"
 #include "frame/gameplay_gameobjects.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/kinds.hpp"
 #include "frame/particle_fx.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
@@ -27,21 +28,21 @@ using engine::vec3;
 
 void thing::awake() {
   auto& go = game_object();
-  m_thing_type = help_lib::get_thing_type_from_string(go.name());
+  m_thing_type = kind_from_name(go.name());
+  const kind_record& kind = kind_of(m_thing_type);
 
   m_collider = go.get_components_in_children<engine::collider>();
-  const int layer = help_lib::get_correct_physics_layer(m_thing_type);
   m_obstruction_gos.clear();
   for (auto* c : m_collider) {
     m_obstruction_gos.push_back(&c->game_object());
-    c->game_object().set_layer(layer);
+    c->game_object().set_layer(kind.layer);
   }
 
   m_rigidbody = go.get_component<engine::rigid_body>();
   m_renderer = go.get_component_in_children<engine::renderer>();
   m_ctransform = &transform();
 
-  m_is_plucked = help_lib::can_start_plucked(m_thing_type);
+  m_is_plucked = kind.start_plucked;
   if (m_rigidbody) m_rigidbody->set_is_kinematic(!m_is_plucked);
   m_is_flushing = false;
 
@@ -50,14 +51,14 @@ void thing::awake() {
 }
 
 void thing::start() {
-  if (m_thing_type != thing_type::colon && m_thing_type != thing_type::chewing_gum)
-    thing_links::register_ailment(game_object());
+  const kind_record& kind = kind_of(m_thing_type);
+  if (kind.ailment) thing_links::register_ailment(game_object());
 
-  if (help_lib::can_make_blood_fountain(m_thing_type)) prepare_blood_fountain();
-  if (help_lib::can_gib(m_thing_type)) prepare_gibs();
-  if (help_lib::can_make_death_explosion(m_thing_type)) prepare_death_explosion();
+  if (kind.fountain) prepare_blood_fountain();
+  if (kind.can_gib()) prepare_gibs();
+  if (kind.burst != kind_burst::none) prepare_death_explosion();
   if (m_rigidbody && !m_rigidbody->is_kinematic()) m_dynamic_start_time = engine::time::now();
-  if (help_lib::can_splat(m_thing_type)) prepare_splats();
+  if (kind.splats != kind_splats::none) prepare_splats();
 
   engine::transform* marker = nullptr;
   m_pluck_vector = first_blood_direction_up(marker);
@@ -85,45 +86,33 @@ std::vector<thing::gib_spec> thing::gib_specs(thing_type kind) {
   std::vector<gib_spec> out;
   const gameplay_gameobjects* p = help_lib::get_prefabs();
   if (!p) return out;
-  auto pick = [](const std::vector<const engine::object_template*>& list, std::size_t i) {
-    return i < list.size() ? list[i] : nullptr;
+  // The generic lists give their first three templates in turn; a missing one is a null entry.
+  auto nth_generic = [](const std::vector<const engine::object_template*>& list, int i) {
+    const auto at = static_cast<std::size_t>(i % 3);
+    return at < list.size() ? list[at] : nullptr;
   };
-  auto add_list = [&](const std::vector<const engine::object_template*>& list, std::initializer_list<int> idx,
-                      float a, float b) {
-    for (int i : idx) out.push_back({pick(list, static_cast<std::size_t>(i)), a, b});
-  };
-  const auto& bloody = p->m_bloody_generic_gibs;
-  const auto& unbloody = p->m_unbloody_generic_gibs;
-  switch (kind) {
-    case thing_type::polyp:
-      for (auto* t : p->m_polyp_gibs) out.push_back({t, 0.3f, 0.5f});
-      break;
-    case thing_type::fatberg:
-      for (auto* t : p->m_fatberg_gibs) out.push_back({t, 0.3f, 0.5f});
-      break;
-    case thing_type::tick:
-      out.push_back({p->m_tick_gib, 1.0f, 1.2f});
-      add_list(bloody, {0, 1}, 0.3f, 0.5f);
-      break;
-    case thing_type::egg_sack:
-      for (int i = 0; i < 3; ++i) out.push_back({p->m_egg_larvae, 0.4f, 0.6f});
-      add_list(unbloody, {0, 1, 2}, 0.2f, 0.3f);
-      break;
-    case thing_type::louse:
-      out.push_back({p->m_louse_gib, 0.1f, 0.2f});
-      add_list(unbloody, {0, 1, 2, 0, 1}, 0.1f, 0.2f);
-      break;
-    case thing_type::ear:
-      add_list(bloody, {0, 1, 2, 0, 1, 2}, 0.125f, 0.37f);
-      break;
-    case thing_type::eye:
-      add_list(unbloody, {0, 1, 2}, 0.3f, 0.5f);
-      break;
-    case thing_type::tubby:
-      add_list(bloody, {0, 1, 2, 0, 1, 2, 0, 1, 2, 0}, 0.8f, 1.5f);
-      break;
-    default:
-      break;
+  for (const gib_group& g : kind_of(kind).gibs) {
+    auto repeat = [&](const engine::object_template* tpl) {
+      for (int i = 0; i < g.count; ++i) out.push_back({tpl, g.min_scale, g.max_scale});
+    };
+    switch (g.from) {
+      case gib_source::polyp_list:
+        for (auto* t : p->m_polyp_gibs) out.push_back({t, g.min_scale, g.max_scale});
+        break;
+      case gib_source::fatberg_list:
+        for (auto* t : p->m_fatberg_gibs) out.push_back({t, g.min_scale, g.max_scale});
+        break;
+      case gib_source::tick: repeat(p->m_tick_gib); break;
+      case gib_source::louse: repeat(p->m_louse_gib); break;
+      case gib_source::egg_larvae: repeat(p->m_egg_larvae); break;
+      case gib_source::bloody:
+      case gib_source::unbloody: {
+        const auto& list = g.from == gib_source::bloody ? p->m_bloody_generic_gibs : p->m_unbloody_generic_gibs;
+        for (int i = 0; i < g.count; ++i) out.push_back({nth_generic(list, i), g.min_scale, g.max_scale});
+        break;
+      }
+      case gib_source::none: break;
+    }
   }
   return out;
 }
@@ -150,23 +139,11 @@ void thing::prepare_death_explosion() {
   particle_fx* fx = help_lib::get_particles();
   if (!fx) return;
   const engine::object_template* tpl = nullptr;
-  switch (m_thing_type) {
-    case thing_type::polyp:
-    case thing_type::tick:
-    case thing_type::ear:
-    case thing_type::tubby:
-      tpl = fx->m_blood_explosion;
-      break;
-    case thing_type::egg_sack:
-    case thing_type::louse:
-    case thing_type::eye:
-      tpl = fx->m_cream_explosion;
-      break;
-    case thing_type::fatberg:
-      tpl = fx->m_fatberg_explosion;
-      break;
-    default:
-      break;
+  switch (kind_of(m_thing_type).burst) {
+    case kind_burst::blood: tpl = fx->m_blood_explosion; break;
+    case kind_burst::cream: tpl = fx->m_cream_explosion; break;
+    case kind_burst::fatberg: tpl = fx->m_fatberg_explosion; break;
+    case kind_burst::none: break;
   }
   if (!tpl) return;
   auto& o = engine::instantiate(*tpl, rendered_centre(), engine::math::identity);
@@ -175,7 +152,11 @@ void thing::prepare_death_explosion() {
 }
 
 void thing::prepare_splats() {
-  const auto& templates = help_lib::get_splat_type(m_thing_type);
+  static const std::vector<const engine::object_template*> no_templates;
+  const gameplay_gameobjects* prefabs = help_lib::get_prefabs();
+  const auto& templates = !prefabs ? no_templates
+                          : kind_of(m_thing_type).splats == kind_splats::cream ? prefabs->m_cream_splats
+                                                                               : prefabs->m_blood_splats;
   std::vector<engine::scene_object*> list;
   if (!templates.empty()) {
     auto origins = game_object().get_components_in_children<splat_origin>();
@@ -269,7 +250,7 @@ void thing::on_dynamic_update() {
   }
   m_start_position = m_rigidbody->position();
 
-  if (m_rigidbody->is_kinematic() && help_lib::can_start_plucked(m_thing_type) &&
+  if (m_rigidbody->is_kinematic() && kind_of(m_thing_type).start_plucked &&
       glm::length(m_rigidbody->position() - m_release_position) >= c_fell_through_distance) {
     // It fell through the wall: put it back where it was made and let it fall again.
     m_release_position = m_awake_position;
@@ -320,7 +301,7 @@ bool thing::do_damage() {
 }
 
 void thing::gib_and_explode(const vec3& position) {
-  const float force = m_thing_type == thing_type::louse ? 6.0f : m_thing_type == thing_type::eye ? 5.0f : 4.0f;
+  const float force = kind_of(m_thing_type).gib_force;
   for (auto* g : m_gibs) {
     if (!g) continue;
     g->game_object().set_active(true);
@@ -344,23 +325,7 @@ void thing::enable_blood_explosion(const vec3& position) {
   m_death_explosion->set_active(true);
   const int count = engine::random::range(60, 90);
   if (auto* ps = m_death_explosion->get_component_in_children<engine::particle_system>()) ps->emit(count);
-  float mult = 0.0f;
-  switch (m_thing_type) {
-    case thing_type::polyp:
-    case thing_type::tick:
-    case thing_type::egg_sack:
-    case thing_type::louse:
-    case thing_type::ear:
-    case thing_type::eye:
-    case thing_type::tubby:
-      mult = 0.3f;
-      break;
-    case thing_type::fatberg:
-      mult = 0.75f;
-      break;
-    default:
-      break;
-  }
+  const float mult = kind_of(m_thing_type).burst_volume;
   thing_links::set_audio_volume(*m_death_explosion, mult * help_lib::get_sound_volume());
 }
 

@@ -17,6 +17,7 @@
 
 #include "autoplay/autoplay_run.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/kinds.hpp"
 #include "levels/level_expansion.hpp"
 #include "platform/io/resources.hpp"
 
@@ -42,7 +43,7 @@ std::set<thing_type> placed_kinds(const std::string& scene) {
   if (!text) return out;
   const json expanded = pellimor::level_expansion::generate(json::parse(*text), "scenes/" + scene + ".json");
   for (const auto& o : expanded["objects"]) {
-    const auto t = help_lib::get_thing_type_from_string(o.value("name", std::string()));
+    const auto t = pellimor::kind_from_name(o.value("name", std::string()));
     const bool shown = o.value("active", true);
     if (t != thing_type::none && t != thing_type::colon && shown) out.insert(t);
   }

@@ -1,0 +1,160 @@
+#include "frame/kinds.hpp"
+
+namespace pellimor {
+namespace {
+
+// One row a kind, in the enumeration's order 0..44; a field a row leaves out keeps the default
+// in kinds.hpp (nothing held, nothing thrown, untouched by the blade and the beam).
+constexpr std::array<kind_record, c_kind_count> k_kinds{{
+    {.kind = thing_type::colon, .name = "colon", .material = kind_material::flesh, .layer = 3, .ailment = false,
+     .spray = blade_spray::blood, .blade = {.works = true, .end = wear_end::wall}, .beam = {.end = wear_end::wall}},
+    {.kind = thing_type::polyp, .name = "polyp", .grab = true, .material = kind_material::flesh, .layer = 11,
+     .fountain = true, .burst = kind_burst::blood, .gibs = {{{gib_source::polyp_list, 0, 0.3f, 0.5f}}},
+     .splats = kind_splats::blood, .spray = blade_spray::blood,
+     .blade = {.works = true, .end = wear_end::gib, .stain = true, .bloody = true, .hint = 1}, .plan = kind_plan::cut},
+    {.kind = thing_type::steel_nail, .name = "steel_nail", .grab = true, .pluck = true,
+     .material = kind_material::metal, .layer = 11, .fountain = true, .spray = blade_spray::metal},
+    {.kind = thing_type::blood_fountain, .name = "blood_fountain", .grab = true, .material = kind_material::flesh,
+     .beam = {.works = true, .end = wear_end::cauterise, .hint = 2}, .plan = kind_plan::burn},
+    {.kind = thing_type::polyp_gib, .name = "polyp_gib", .grab = true, .material = kind_material::flesh,
+     .is_gib = true},
+    {.kind = thing_type::barbed_wire, .name = "barbed_wire", .grab = true, .pluck = true,
+     .material = kind_material::metal, .layer = 11, .fountain = true, .spray = blade_spray::metal},
+    {.kind = thing_type::shaving, .name = "shaving", .grab = true, .pluck = true, .material = kind_material::metal,
+     .fountain = true, .spray = blade_spray::metal},
+    {.kind = thing_type::battery, .name = "battery", .grab = true, .pluck = true, .start_plucked = true,
+     .material = kind_material::metal, .spray = blade_spray::metal},
+    {.kind = thing_type::hook, .name = "hook", .grab = true, .pluck = true, .material = kind_material::metal,
+     .layer = 11, .fountain = true},
+    {.kind = thing_type::razor, .name = "razor", .grab = true, .pluck = true, .material = kind_material::metal,
+     .layer = 11, .fountain = true, .spray = blade_spray::metal},
+    {.kind = thing_type::safety_pin, .name = "safety_pin", .grab = true, .pluck = true,
+     .material = kind_material::metal, .fountain = true, .spray = blade_spray::metal},
+    {.kind = thing_type::shotgun_shell, .name = "shotgun_shell", .grab = true, .pluck = true, .start_plucked = true,
+     .material = kind_material::metal, .spray = blade_spray::metal,
+     .blade = {.works = true, .end = wear_end::set_off, .past_zero = true},
+     .beam = {.works = true, .end = wear_end::set_off, .past_zero = true}, .ends_step = true},
+    {.kind = thing_type::coin, .name = "coin", .grab = true, .pluck = true, .start_plucked = true,
+     .material = kind_material::metal, .spray = blade_spray::metal},
+    {.kind = thing_type::thumb_tack, .name = "thumb_tack", .grab = true, .pluck = true,
+     .material = kind_material::metal, .layer = 11, .fountain = true, .spray = blade_spray::metal},
+    {.kind = thing_type::fatberg, .name = "fatberg", .grab = true, .material = kind_material::brittle, .layer = 11,
+     .burst = kind_burst::fatberg, .burst_volume = 0.75f, .gibs = {{{gib_source::fatberg_list, 0, 0.3f, 0.5f}}},
+     .splats = kind_splats::cream, .spray = blade_spray::chips, .beam = {.works = true, .end = wear_end::gib},
+     .plan = kind_plan::burn},
+    {.kind = thing_type::chewing_gum, .name = "chewing_gum", .grab = true, .material = kind_material::flesh,
+     .ailment = false},
+    {.kind = thing_type::ring, .name = "ring", .grab = true, .pluck = true, .material = kind_material::metal,
+     .spray = blade_spray::metal, .ends_step = true},
+    {.kind = thing_type::fatberg_gib, .name = "fatberg_gib", .grab = true, .material = kind_material::brittle,
+     .is_gib = true},
+    {.kind = thing_type::tick, .name = "tick", .grab = true, .winces_in_jaws = true, .material = kind_material::flesh,
+     .layer = 11, .fountain = true, .burst = kind_burst::blood,
+     .gibs = {{{gib_source::tick, 1, 1.0f, 1.2f}, {gib_source::bloody, 2, 0.3f, 0.5f}}}, .splats = kind_splats::blood,
+     .spray = blade_spray::blood,
+     .blade = {.works = true, .end = wear_end::gib, .wince = wear_wince::while_alive, .bloody = true},
+     .beam = {.works = true, .end = wear_end::gib, .wince = wear_wince::while_alive}, .plan = kind_plan::cut},
+    {.kind = thing_type::tick_gib, .name = "tick_gib", .grab = true, .material = kind_material::flesh, .is_gib = true},
+    {.kind = thing_type::generic_gib, .name = "generic_gib", .grab = true, .material = kind_material::flesh,
+     .is_gib = true},
+    {.kind = thing_type::worm, .name = "worm", .grab = true, .pluck = true, .material = kind_material::flesh,
+     .layer = 11, .fountain = true},
+    {.kind = thing_type::egg_sack, .name = "egg_sack", .grab = true, .material = kind_material::flesh, .layer = 11,
+     .burst = kind_burst::cream,
+     .gibs = {{{gib_source::egg_larvae, 3, 0.4f, 0.6f}, {gib_source::unbloody, 3, 0.2f, 0.3f}}},
+     .splats = kind_splats::cream, .spray = blade_spray::cream,
+     .blade = {.works = true, .end = wear_end::gib, .past_zero = true}, .plan = kind_plan::cut},
+    {.kind = thing_type::egg_larvae, .name = "egg_larvae", .grab = true, .start_plucked = true,
+     .material = kind_material::flesh},
+    {.kind = thing_type::fish_bone, .name = "fish_bone", .grab = true, .pluck = true,
+     .material = kind_material::brittle, .layer = 11, .fountain = true, .spray = blade_spray::chips},
+    {.kind = thing_type::worm_waste, .name = "worm_waste", .grab = true, .pluck = true, .start_plucked = true},
+    {.kind = thing_type::fish, .name = "fish", .grab = true, .start_plucked = true, .material = kind_material::flesh,
+     .spray = blade_spray::blood},
+    {.kind = thing_type::louse, .name = "louse", .grab = true, .winces_in_jaws = true,
+     .material = kind_material::flesh, .layer = 11, .burst = kind_burst::cream,
+     .gibs = {{{gib_source::louse, 1, 0.1f, 0.2f}, {gib_source::unbloody, 5, 0.1f, 0.2f}}}, .gib_force = 6.0f,
+     .splats = kind_splats::cream, .spray = blade_spray::cream,
+     .blade = {.works = true, .end = wear_end::gib, .wince = wear_wince::while_alive, .bloody = true},
+     .beam = {.works = true, .end = wear_end::gib, .wince = wear_wince::while_alive}, .plan = kind_plan::cut},
+    {.kind = thing_type::louse_gib, .name = "louse_gib", .grab = true, .material = kind_material::flesh,
+     .is_gib = true},
+    {.kind = thing_type::toof, .name = "toof", .grab = true, .pluck = true, .material = kind_material::brittle,
+     .fountain = true, .spray = blade_spray::metal},
+    {.kind = thing_type::finger, .name = "finger", .grab = true, .pluck = true, .material = kind_material::flesh,
+     .fountain = true, .spray = blade_spray::blood},
+    {.kind = thing_type::ear, .name = "ear", .grab = true, .material = kind_material::flesh, .layer = 11,
+     .fountain = true, .burst = kind_burst::blood, .gibs = {{{gib_source::bloody, 6, 0.125f, 0.37f}}},
+     .splats = kind_splats::blood, .spray = blade_spray::blood,
+     .blade = {.works = true, .end = wear_end::gib, .stain = true, .bloody = true}, .plan = kind_plan::cut},
+    {.kind = thing_type::eye, .name = "eye", .grab = true, .material = kind_material::flesh,
+     .burst = kind_burst::cream, .gibs = {{{gib_source::unbloody, 3, 0.3f, 0.5f}}}, .gib_force = 5.0f,
+     .splats = kind_splats::cream, .spray = blade_spray::cream,
+     .blade = {.works = true, .end = wear_end::gib, .stain = true, .bloody = true},
+     .beam = {.works = true, .end = wear_end::gib, .wince = wear_wince::while_alive}, .plan = kind_plan::cut},
+    {.kind = thing_type::peanut, .name = "peanut", .grab = true, .pluck = true, .start_plucked = true,
+     .material = kind_material::brittle},
+    {.kind = thing_type::door, .name = "door", .layer = 11},
+    {.kind = thing_type::fang, .name = "fang", .grab = true, .pluck = true, .material = kind_material::brittle,
+     .fountain = true, .spray = blade_spray::chips},
+    {.kind = thing_type::funny, .name = "funny", .material = kind_material::flesh, .layer = 11,
+     .spray = blade_spray::blood, .blade = {.works = true, .wince = wear_wince::at_point},
+     .beam = {.works = true, .wince = wear_wince::at_point}, .plan = kind_plan::burn_when_fought},
+    {.kind = thing_type::sweetcorn, .name = "sweetcorn", .grab = true, .pluck = true, .start_plucked = true,
+     .material = kind_material::flesh},
+    {.kind = thing_type::boiled_sweet, .name = "boiled_sweet", .grab = true, .pluck = true,
+     .material = kind_material::brittle, .layer = 11},
+    {.kind = thing_type::dentures, .name = "dentures", .grab = true, .pluck = true, .start_plucked = true,
+     .material = kind_material::brittle},
+    {.kind = thing_type::tusk, .name = "tusk", .grab = true, .pluck = true, .material = kind_material::brittle,
+     .layer = 11, .fountain = true, .spray = blade_spray::metal},
+    {.kind = thing_type::scallop, .name = "scallop", .material = kind_material::brittle, .plan = kind_plan::visit},
+    {.kind = thing_type::pearl, .name = "pearl", .material = kind_material::brittle, .flushes_in_place = true,
+     .plan = kind_plan::flush, .ends_step = true},
+    {.kind = thing_type::tubby, .name = "tubby", .material = kind_material::flesh, .burst = kind_burst::blood,
+     .gibs = {{{gib_source::bloody, 10, 0.8f, 1.5f}}}, .splats = kind_splats::blood, .spray = blade_spray::blood,
+     .blade = {.works = true, .end = wear_end::gib, .wince = wear_wince::every_frame, .bloody = true},
+     .beam = {.works = true, .end = wear_end::gib, .wince = wear_wince::every_frame}, .plan = kind_plan::cut},
+    {.kind = thing_type::tubby_gib, .name = "tubby_gib", .grab = true, .pluck = true, .start_plucked = true,
+     .material = kind_material::flesh, .ends_step = true},
+}};
+
+constexpr bool rows_in_order() {
+  for (std::size_t i = 0; i < k_kinds.size(); ++i)
+    if (static_cast<std::size_t>(k_kinds[i].kind) != i) return false;
+  return true;
+}
+static_assert(rows_in_order(), "a kind's row sits at its value");
+
+const kind_record k_nothing{};
+
+// Compound names come before the names they contain, "pearl" before "ear", "ring" before
+// "ear", "hook" before "fish"; the wall's name wins over everything.
+constexpr std::array<thing_type, c_kind_count> k_name_order{{
+    thing_type::colon, thing_type::pearl, thing_type::polyp_gib, thing_type::polyp, thing_type::steel_nail,
+    thing_type::blood_fountain, thing_type::barbed_wire, thing_type::shaving, thing_type::battery,
+    thing_type::hook, thing_type::razor, thing_type::safety_pin, thing_type::shotgun_shell, thing_type::coin,
+    thing_type::thumb_tack, thing_type::fatberg_gib, thing_type::fatberg, thing_type::ring,
+    thing_type::chewing_gum, thing_type::tick_gib, thing_type::tick, thing_type::generic_gib,
+    thing_type::worm_waste, thing_type::worm, thing_type::egg_sack, thing_type::egg_larvae,
+    thing_type::fish_bone, thing_type::fish, thing_type::louse_gib, thing_type::louse, thing_type::toof,
+    thing_type::finger, thing_type::ear, thing_type::eye, thing_type::peanut, thing_type::door,
+    thing_type::fang, thing_type::funny, thing_type::sweetcorn, thing_type::boiled_sweet,
+    thing_type::dentures, thing_type::tusk, thing_type::scallop, thing_type::tubby_gib, thing_type::tubby,
+}};
+
+}  // namespace
+
+const kind_record& kind_of(thing_type t) {
+  const auto i = static_cast<std::int32_t>(t);
+  if (i < 0 || i >= c_kind_count) return k_nothing;
+  return k_kinds[static_cast<std::size_t>(i)];
+}
+
+thing_type kind_from_name(std::string_view object_name) {
+  for (thing_type t : k_name_order)
+    if (object_name.find(kind_of(t).name) != std::string_view::npos) return t;
+  return thing_type::none;
+}
+
+}  // namespace pellimor

@@ -1,0 +1,230 @@
+// Every kind's record: its name, how the jaws and its body treat it, what the blade and the beam
+// end it with and what the autopilot plans for it. The things' and instruments' tests check that
+// they do what the record says (tests/things/kinds_behaviour_test.cpp,
+// tests/instruments/wear_test.cpp).
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "frame/kinds.hpp"
+
+using pellimor::kind_of;
+using pellimor::kind_record;
+using pellimor::thing_type;
+
+namespace {
+
+struct kind_row {
+  const char* name;
+  // grab, pluck, starts plucked, fountain; material (flesh, metal, brittle); burst (blood, cream,
+  // fatberg); splats (blood, cream)
+  const char* body;
+  int layer;
+  // blade spray (blood, metal, fatberg chips, cream); blade end and beam end (Wall, Gib, Set off,
+  // Cauterise, @ only told of the point); autopilot plan (cut, burn, fought, visit, flush)
+  const char* instruments;
+  // not an ailment, winces in the jaws, flushed in place, ends the step, a gib
+  const char* extras;
+};
+
+// By kind value 0..44.
+const kind_row k_rows[] = {
+    {"colon", "....f..", 3, "bWW.", "n"},
+    {"polyp", "x..xfbb", 11, "bG.c", ""},
+    {"steel_nail", "xx.xm..", 11, "m...", ""},
+    {"blood_fountain", "x...f..", 0, "..Cb", ""},
+    {"polyp_gib", "x...f..", 0, "....", "g"},
+    {"barbed_wire", "xx.xm..", 11, "m...", ""},
+    {"shaving", "xx.xm..", 0, "m...", ""},
+    {"battery", "xxx.m..", 0, "m...", ""},
+    {"hook", "xx.xm..", 11, "....", ""},
+    {"razor", "xx.xm..", 11, "m...", ""},
+    {"safety_pin", "xx.xm..", 0, "m...", ""},
+    {"shotgun_shell", "xxx.m..", 0, "mSS.", "e"},
+    {"coin", "xxx.m..", 0, "m...", ""},
+    {"thumb_tack", "xx.xm..", 11, "m...", ""},
+    {"fatberg", "x...bfc", 11, "f.Gb", ""},
+    {"chewing_gum", "x...f..", 0, "....", "n"},
+    {"ring", "xx..m..", 0, "m...", "e"},
+    {"fatberg_gib", "x...b..", 0, "....", "g"},
+    {"tick", "x..xfbb", 11, "bGGc", "j"},
+    {"tick_gib", "x...f..", 0, "....", "g"},
+    {"generic_gib", "x...f..", 0, "....", "g"},
+    {"worm", "xx.xf..", 11, "....", ""},
+    {"egg_sack", "x...fcc", 11, "cG.c", ""},
+    {"egg_larvae", "x.x.f..", 0, "....", ""},
+    {"fish_bone", "xx.xb..", 11, "f...", ""},
+    {"worm_waste", "xxx....", 0, "....", ""},
+    {"fish", "x.x.f..", 0, "b...", ""},
+    {"louse", "x...fcc", 11, "cGGc", "j"},
+    {"louse_gib", "x...f..", 0, "....", "g"},
+    {"toof", "xx.xb..", 0, "m...", ""},
+    {"finger", "xx.xf..", 0, "b...", ""},
+    {"ear", "x..xfbb", 11, "bG.c", ""},
+    {"eye", "x...fcc", 0, "cGGc", ""},
+    {"peanut", "xxx.b..", 0, "....", ""},
+    {"door", ".......", 11, "....", ""},
+    {"fang", "xx.xb..", 0, "f...", ""},
+    {"funny", "....f..", 11, "b@@f", ""},
+    {"sweetcorn", "xxx.f..", 0, "....", ""},
+    {"boiled_sweet", "xx..b..", 11, "....", ""},
+    {"dentures", "xxx.b..", 0, "....", ""},
+    {"tusk", "xx.xb..", 11, "m...", ""},
+    {"scallop", "....b..", 0, "...v", ""},
+    {"pearl", "....b..", 0, "...l", "le"},
+    {"tubby", "....fbb", 0, "bGGc", ""},
+    {"tubby_gib", "xxx.f..", 0, "....", "e"},
+};
+
+char letter(bool on) { return on ? 'x' : '.'; }
+
+std::string body_of(const kind_record& k) {
+  std::string s{letter(k.grab), letter(k.pluck), letter(k.start_plucked), letter(k.fountain)};
+  s += ".fmb"[static_cast<int>(k.material)];
+  s += ".bcf"[static_cast<int>(k.burst)];
+  s += ".bc"[static_cast<int>(k.splats)];
+  return s;
+}
+
+char end_of(const pellimor::wear_rule& r) {
+  if (r.end == pellimor::wear_end::none) return r.wince == pellimor::wear_wince::at_point ? '@' : '.';
+  return ".WGSC"[static_cast<int>(r.end)];
+}
+
+std::string instruments_of(const kind_record& k) {
+  return {".bmfc"[static_cast<int>(k.spray)], end_of(k.blade), end_of(k.beam), ".cbfvl"[static_cast<int>(k.plan)]};
+}
+
+std::string extras_of(const kind_record& k) {
+  std::string s;
+  if (!k.ailment) s += 'n';
+  if (k.winces_in_jaws) s += 'j';
+  if (k.flushes_in_place) s += 'l';
+  if (k.ends_step) s += 'e';
+  if (k.is_gib) s += 'g';
+  return s;
+}
+
+TEST(kinds, every_kind_has_its_name_and_its_row) {
+  ASSERT_EQ(std::size(k_rows), static_cast<std::size_t>(pellimor::c_kind_count));
+  for (int v = 0; v < pellimor::c_kind_count; ++v) {
+    const auto& row = k_rows[v];
+    SCOPED_TRACE(row.name);
+    const auto t = static_cast<thing_type>(v);
+    const kind_record& k = kind_of(t);
+    EXPECT_EQ(k.kind, t);
+    EXPECT_EQ(k.name, row.name);
+    EXPECT_EQ(pellimor::kind_from_name(row.name), t);
+    EXPECT_EQ(body_of(k), row.body);
+    EXPECT_EQ(k.layer, row.layer);
+    EXPECT_EQ(instruments_of(k), row.instruments);
+    EXPECT_EQ(extras_of(k), row.extras);
+    EXPECT_EQ(k.can_gib(), k.burst != pellimor::kind_burst::none) << "what bursts throws gibs";
+  }
+}
+
+TEST(kinds, none_and_values_outside_the_table_do_nothing_lie_on_layer_0_and_count_as_ailments) {
+  for (auto t : {thing_type::none, static_cast<thing_type>(45), static_cast<thing_type>(-7)}) {
+    SCOPED_TRACE(static_cast<int>(t));
+    const kind_record& k = kind_of(t);
+    EXPECT_EQ(body_of(k), ".......");
+    EXPECT_EQ(k.layer, 0);
+    EXPECT_EQ(instruments_of(k), "....");
+    EXPECT_EQ(extras_of(k), "");
+    EXPECT_TRUE(k.ailment);
+    EXPECT_FALSE(k.can_gib());
+  }
+}
+
+// The autopilot only takes up an instrument for a kind that instrument can end.
+TEST(kinds, what_the_autopilot_cuts_the_blade_bursts_and_what_it_burns_the_beam_ends) {
+  for (int v = 0; v < pellimor::c_kind_count; ++v) {
+    const kind_record& k = kind_of(static_cast<thing_type>(v));
+    SCOPED_TRACE(std::string(k.name));
+    if (k.plan == pellimor::kind_plan::cut) {
+      EXPECT_EQ(k.blade.end, pellimor::wear_end::gib);
+      EXPECT_TRUE(k.blade.works);
+    }
+    if (k.plan == pellimor::kind_plan::burn) {
+      EXPECT_TRUE(k.beam.end == pellimor::wear_end::gib || k.beam.end == pellimor::wear_end::cauterise);
+      EXPECT_TRUE(k.beam.works);
+    }
+  }
+}
+
+// The wear details the rows above leave out: who is told every frame, who lasts through zero,
+// who stains the wall and bloodies the blade, which ends complete a tutorial hint.
+TEST(kinds, wear_details) {
+  using pellimor::wear_wince;
+  struct wear_case {
+    thing_type kind;
+    bool beam;  // else the blade
+    wear_wince wince;
+    bool past_zero, stain, bloody;
+    int hint;
+  };
+  const wear_case cases[] = {
+      {thing_type::polyp, false, wear_wince::none, false, true, true, 1},
+      {thing_type::tick, false, wear_wince::while_alive, false, false, true, -1},
+      {thing_type::louse, false, wear_wince::while_alive, false, false, true, -1},
+      {thing_type::egg_sack, false, wear_wince::none, true, false, false, -1},
+      {thing_type::shotgun_shell, false, wear_wince::none, true, false, false, -1},
+      {thing_type::ear, false, wear_wince::none, false, true, true, -1},
+      {thing_type::eye, false, wear_wince::none, false, true, true, -1},
+      {thing_type::tubby, false, wear_wince::every_frame, false, false, true, -1},
+      {thing_type::blood_fountain, true, wear_wince::none, false, false, false, 2},
+      {thing_type::shotgun_shell, true, wear_wince::none, true, false, false, -1},
+      {thing_type::tick, true, wear_wince::while_alive, false, false, false, -1},
+      {thing_type::louse, true, wear_wince::while_alive, false, false, false, -1},
+      {thing_type::eye, true, wear_wince::while_alive, false, false, false, -1},
+      {thing_type::tubby, true, wear_wince::every_frame, false, false, false, -1},
+      {thing_type::funny, true, wear_wince::at_point, false, false, false, -1},
+      {thing_type::funny, false, wear_wince::at_point, false, false, false, -1},
+  };
+  for (const auto& c : cases) {
+    const kind_record& k = kind_of(c.kind);
+    const auto& r = c.beam ? k.beam : k.blade;
+    SCOPED_TRACE(std::string(k.name) + (c.beam ? " under the beam" : " under the blade"));
+    EXPECT_EQ(r.wince, c.wince);
+    EXPECT_EQ(r.past_zero, c.past_zero);
+    EXPECT_EQ(r.stain, c.stain);
+    EXPECT_EQ(r.bloody, c.bloody);
+    EXPECT_EQ(r.hint, c.hint);
+  }
+}
+
+TEST(kind_names, count_is_45) { EXPECT_EQ(pellimor::c_kind_count, 45); }
+
+TEST(kind_names, first_listed_substring_wins) {
+  struct name_case {
+    const char* name;
+    thing_type kind;
+  };
+  const name_case cases[] = {
+      {"polyp_gib", thing_type::polyp_gib},
+      {"polyp_gib (3)", thing_type::polyp_gib},
+      {"big_polyp_2", thing_type::polyp},
+      {"fatberg_gib_1", thing_type::fatberg_gib},
+      {"tick_gib_0", thing_type::tick_gib},
+      {"louse_gib_0", thing_type::louse_gib},
+      {"tubby_gib_0", thing_type::tubby_gib},
+      {"tubby_end", thing_type::tubby},
+      {"worm_waste", thing_type::worm_waste},
+      {"fish_bone", thing_type::fish_bone},
+      {"fish_hook", thing_type::hook},          // "hook" is tested before "fish"
+      {"pearl", thing_type::pearl},             // though it holds "ear"
+      {"left_ear", thing_type::ear},
+      {"earring", thing_type::ring},            // "ring" before "ear"
+      {"colon_polyp", thing_type::colon},       // colon wins over everything
+      {"polyp_on_colon_wall", thing_type::colon},
+      {"bloody_generic_gib_2", thing_type::generic_gib},
+      {"coin_stack", thing_type::coin},
+      {"eyeball", thing_type::eye},
+      {"Polyp", thing_type::none},              // case-sensitive
+      {"", thing_type::none},
+      {"stethoscope", thing_type::none},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pellimor::kind_from_name(c.name), c.kind) << c.name;
+}
+
+}  // namespace
