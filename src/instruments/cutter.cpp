@@ -10,7 +10,6 @@
 #include "frame/sound_clips.hpp"
 #include "instruments/crosshair_ui.hpp"
 #include "instruments/instrument_lib.hpp"
-#include "instruments/instrument_switch.hpp"
 #include "instruments/particle_emission_controller.hpp"
 #include "menus/hint_link.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -28,31 +27,23 @@
 namespace pellimor {
 
 void cutter::awake() {
-  instrument_component<cutter, 3>::awake();
-  m_ctransform = &transform();
+  held_instrument::awake();
   m_target = instrument_lib::find_target();
   m_blade_transform = transform().find("cutter_blade");
   m_blade_audio = help_lib::find_component<engine::audio_source>(transform(), "cutter_blade");
   m_impact_audio = help_lib::find_component<engine::audio_source>(transform(), "cutter_bolt");
-  for (auto* a : {m_blade_audio, m_impact_audio}) {
-    if (!a) continue;
-    a->m_play_on_awake = false;
-    a->stop();
-    a->set_loop(false);
-  }
+  for (auto* a : {m_blade_audio, m_impact_audio}) instrument_lib::prepare_audio(a, nullptr, false);
   if (m_blade_audio) m_blade_audio->set_spatial_blend(0.0f);
   m_colon_blood_foundtain_list.clear();
 }
 
 void cutter::start() {
-  instrument_lib::fit_hand_to_layout(m_start_position, m_end_position);
-  transform().set_local_position(m_start_position);
+  held_instrument::start();
   transform().set_local_rotation(engine::math::identity);
   m_anim_start_position = m_anim_target_position = m_end_position;
   m_anim_start_rotation = m_anim_target_rotation = engine::math::identity;
   m_blade_speed_mult = 0.0f;
   m_sound_impact_timer = -1.0f;
-  m_switch_state = instrument_switch::c_ready;
   m_anim_state = c_anim_state_none;
   auto* clips = help_lib::get_sound();
   if (m_blade_audio) {
@@ -73,13 +64,10 @@ void cutter::start() {
 void cutter::on_destroy() {
   // The material outlives the level: leave it clean for the next one.
   if (m_material && m_clean_texture) m_material->set_texture(help_lib::s_shader_maintex_prop, m_clean_texture);
-  instrument_component<cutter, 3>::on_destroy();
+  held_instrument::on_destroy();
 }
 
-void cutter::update() {
-  const auto r =
-      instrument_switch::step(m_switch_state, m_start_time, transform(), m_start_position, m_end_position);
-  if (r != instrument_switch::result::stowed) return;
+void cutter::on_stowed() {
   instrument_lib::stop_servo();
   m_blade_speed_mult = 0.0f;
   if (auto* cam = help_lib::get_gameplay_camera()) cam->m_jitter_weight = 0.0f;
@@ -89,12 +77,6 @@ void cutter::update() {
   instrument_lib::set_emission(m_metal_sparks, 0.0f);
   instrument_lib::set_emission(m_fatberg_chips, 0.0f);
 }
-
-void cutter::switch_weapon_in(bool _current_weapon_is_nothing) {
-  instrument_switch::switch_in(m_switch_state, m_start_time, _current_weapon_is_nothing);
-}
-
-void cutter::switch_weapon_out() { instrument_switch::switch_out(m_switch_state, m_start_time); }
 
 void cutter::aim_pose(engine::vec3& position, engine::quat& rotation) const {
   const engine::vec3 aim_point = m_target ? m_target->local_position() : engine::vec3(0, 0, c_raycast_distance);
@@ -122,8 +104,7 @@ particle_emission_controller* cutter::emitter(int choice) const {
   }
 }
 
-void cutter::weapon_state_update() {
-  if (m_switch_state != instrument_switch::c_ready) return;
+void cutter::on_weapon_state_update() {
   bool pressed = false, held = false, released = false;
   view_lib::get_fire_button_input(pressed, held, released);
   const auto aim = instrument_lib::cast(c_raycast_distance, help_lib::c_scan_mask);

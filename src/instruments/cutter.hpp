@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "frame/kinds.hpp"
-#include "instruments/instrument.hpp"
+#include "instruments/held_instrument.hpp"
 #include "platform/core/math.hpp"
 
 namespace engine {
@@ -30,7 +30,7 @@ namespace pellimor {
 class particle_emission_controller;
 class thing;
 
-class cutter : public instrument_component<cutter, 3> {
+class cutter : public held_instrument<cutter, 3> {
  public:
   static constexpr float c_raycast_distance = 3.0f;
   static constexpr float c_anim_time = 0.2f;
@@ -55,8 +55,6 @@ class cutter : public instrument_component<cutter, 3> {
   engine::material* m_material = nullptr;
   engine::texture* m_clean_texture = nullptr;
   engine::texture* m_bloody_texture = nullptr;
-  int m_switch_state = -1;
-  float m_start_time = 0.0f;
   int m_anim_state = c_anim_state_none;
   float m_anim_start_time = 0.0f;
   engine::vec3 m_anim_start_position{0.0f};
@@ -64,7 +62,6 @@ class cutter : public instrument_component<cutter, 3> {
   engine::vec3 m_anim_target_position{0.0f};
   engine::quat m_anim_target_rotation{1, 0, 0, 0};
   engine::transform* m_target = nullptr;
-  engine::transform* m_ctransform = nullptr;
   engine::transform* m_blade_transform = nullptr;
   engine::audio_source* m_blade_audio = nullptr;
   engine::audio_source* m_impact_audio = nullptr;
@@ -79,17 +76,13 @@ class cutter : public instrument_component<cutter, 3> {
   float m_refuse_timer = 0.0f;
   engine::audio_source* m_refused_audio = nullptr;
   std::vector<engine::transform*> m_colon_blood_foundtain_list;
-  engine::vec3 m_start_position{0.46f, -0.27f, -0.15f};
-  engine::vec3 m_end_position{0.46f, -0.27f, 0.58f};
+
+  cutter() : held_instrument({0.46f, -0.27f, -0.15f}, {0.46f, -0.27f, 0.58f}) {}
 
   void awake() override;
   void start() override;
-  void update() override;
   void on_destroy() override;
 
-  void switch_weapon_in(bool _current_weapon_is_nothing) override;
-  void switch_weapon_out() override;
-  void weapon_state_update() override;
   void on_game_pause() override;
   void stop_all_sounds_and_particles() override;
 
@@ -102,6 +95,8 @@ class cutter : public instrument_component<cutter, 3> {
   void play_drill_impact_fatberg_sound(engine::audio_source* _a);
 
  private:
+  void on_weapon_state_update() override;
+  void on_stowed() override;
   // Applies the kind's blade rule to the thing under the blade; returns the particle choice.
   // Sets `ended` when the update must stop at once (a shotgun shell went off).
   int cut(thing& th, const engine::raycast_hit& hit, bool& ended);

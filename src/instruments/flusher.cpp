@@ -7,7 +7,6 @@
 #include "frame/particle_fx.hpp"
 #include "frame/sound_clips.hpp"
 #include "instruments/instrument_lib.hpp"
-#include "instruments/instrument_switch.hpp"
 #include "instruments/particle_emission_controller.hpp"
 #include "menus/hint_link.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -19,50 +18,33 @@
 namespace pellimor {
 
 void flusher::awake() {
-  instrument_component<flusher, 5>::awake();
-  m_ctransform = &transform();
+  held_instrument::awake();
   m_target = instrument_lib::find_target();
   m_stream = game_object().get_component_in_children<particle_emission_controller>(true);
   if (auto* fx = help_lib::get_particles()) m_splash = instrument_lib::emitter_of(fx->m_flusher_splash_clone);
   m_audio = get_component<engine::audio_source>();
-  if (m_audio) {
-    m_audio->m_play_on_awake = false;
-    m_audio->stop();
-    auto* clips = help_lib::get_sound();
-    m_audio->set_clip(clips ? clips->m_flusher_stream : nullptr);
-    m_audio->set_loop(true);
-  }
+  auto* clips = help_lib::get_sound();
+  instrument_lib::prepare_audio(m_audio, clips ? clips->m_flusher_stream : nullptr, true);
 }
 
 void flusher::start() {
-  instrument_lib::fit_hand_to_layout(m_start_position, m_end_position);
-  transform().set_local_position(m_start_position);
+  held_instrument::start();
   m_flush_progress = 0.0f;
   m_last_distance = c_ray_length;
-  m_state = instrument_switch::c_ready;
   m_flush_timer = 0.0f;
 }
 
-void flusher::update() {
-  const auto r = instrument_switch::step(m_state, m_start_time, transform(), m_start_position, m_end_position);
-  if (r != instrument_switch::result::stowed) return;
+void flusher::on_stowed() {
   help_lib::stop_audio_if_playing(m_audio);
   stop_particles();
 }
-
-void flusher::switch_weapon_in(bool _current_weapon_is_nothing) {
-  instrument_switch::switch_in(m_state, m_start_time, _current_weapon_is_nothing);
-}
-
-void flusher::switch_weapon_out() { instrument_switch::switch_out(m_state, m_start_time); }
 
 void flusher::stop_particles() {
   instrument_lib::set_emission(m_splash, 0.0f);
   instrument_lib::set_emission(m_stream, 0.0f);
 }
 
-void flusher::weapon_state_update() {
-  if (m_state != instrument_switch::c_ready) return;
+void flusher::on_weapon_state_update() {
   bool pressed = false, held = false, released = false;
   view_lib::get_fire_button_input(pressed, held, released);
   const auto aim = instrument_lib::cast(c_ray_length, help_lib::c_scan_mask);

@@ -8,7 +8,7 @@
 // In a scene: a child of "/3d_camera" with an audio source and, among its children, the jet: a
 // particle system with its emission controller. It needs "/3d_camera/hit_target".
 // See assets/gameobjects/instruments/flusher.json.
-#include "instruments/instrument.hpp"
+#include "instruments/held_instrument.hpp"
 #include "platform/core/math.hpp"
 
 namespace engine {
@@ -20,7 +20,7 @@ namespace pellimor {
 
 class particle_emission_controller;
 
-class flusher : public instrument_component<flusher, 5> {
+class flusher : public held_instrument<flusher, 5> {
  public:
   static constexpr float c_flush_volume = 0.7f;
   static constexpr float c_ray_length = 5.5f;
@@ -30,31 +30,26 @@ class flusher : public instrument_component<flusher, 5> {
   static constexpr float c_wash_radius = 1.5f;
   static constexpr float c_wash_alpha = 0.5f;
 
-  int m_state = -1;
-  float m_start_time = 0.0f;
   float m_flush_progress = 0.0f;
   engine::transform* m_target = nullptr;
-  engine::transform* m_ctransform = nullptr;
   particle_emission_controller* m_stream = nullptr;
   particle_emission_controller* m_splash = nullptr;
   float m_last_distance = c_ray_length;
   float m_stream_volume_mult = 0.0f;
   engine::audio_source* m_audio = nullptr;
   float m_flush_timer = 0.0f;
-  engine::vec3 m_start_position{0.46f, -0.27f, -0.15f};
-  engine::vec3 m_end_position{0.46f, -0.27f, 0.516f};
+
+  flusher() : held_instrument({0.46f, -0.27f, -0.15f}, {0.46f, -0.27f, 0.516f}) {}
 
   void awake() override;
   void start() override;
-  void update() override;
 
-  void switch_weapon_in(bool _current_weapon_is_nothing) override;
-  void switch_weapon_out() override;
-  void weapon_state_update() override;
   void on_game_pause() override;
   void stop_all_sounds_and_particles() override;
 
  private:
+  void on_weapon_state_update() override;
+  void on_stowed() override;
   void stop_particles();
 };
 

@@ -8,7 +8,6 @@
 #include "frame/kinds.hpp"
 #include "frame/sound_clips.hpp"
 #include "instruments/instrument_lib.hpp"
-#include "instruments/instrument_switch.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
@@ -23,45 +22,29 @@ namespace pellimor {
 colon* grabber::wall() { return help_lib::get_colon(); }
 
 void grabber::awake() {
-  instrument_component<grabber, 2>::awake();
-  m_ctransform = &transform();
+  held_instrument::awake();
   m_upper_jaw = transform().find("grabber/grabber_upper_jaw_mesh");
   m_lower_jaw = transform().find("grabber/grabber_lower_jaw_mesh");
   m_target = instrument_lib::find_target();
   m_audio = get_component<engine::audio_source>();
-  if (m_audio) {
-    m_audio->m_play_on_awake = false;
-    m_audio->set_loop(false);
-  }
+  instrument_lib::prepare_audio(m_audio, nullptr, false);
 }
 
 void grabber::start() {
-  instrument_lib::fit_hand_to_layout(m_start_position, m_end_position);
+  held_instrument::start();
   m_last_grab_vector_mag = 0.0f;
-  transform().set_local_position(m_start_position);
   transform().set_local_rotation(engine::math::identity);
   set_jaws(c_jaw_angle_max);
   m_anim_start_position = m_anim_target_position = m_end_position;
   m_anim_start_rotation = m_anim_target_rotation = engine::math::identity;
   m_anim_start_jaw_angle = m_anim_target_jaw_angle = c_jaw_angle_max;
-  m_switch_state = instrument_switch::c_ready;
   m_anim_state = c_anim_state_none;
 }
 
-void grabber::update() {
-  const auto r = instrument_switch::step(m_switch_state, m_switch_start_time, transform(), m_start_position,
-                                         m_end_position);
-  if (r == instrument_switch::result::stowed) {
-    transform().set_local_rotation(engine::math::identity);
-    set_jaws(c_jaw_angle_max);
-  }
+void grabber::on_stowed() {
+  transform().set_local_rotation(engine::math::identity);
+  set_jaws(c_jaw_angle_max);
 }
-
-void grabber::switch_weapon_in(bool _current_weapon_is_nothing) {
-  instrument_switch::switch_in(m_switch_state, m_switch_start_time, _current_weapon_is_nothing);
-}
-
-void grabber::switch_weapon_out() { instrument_switch::switch_out(m_switch_state, m_switch_start_time); }
 
 void grabber::set_jaws(float angle) {
   if (m_upper_jaw) m_upper_jaw->set_local_rotation(engine::math::angle_axis(-angle, engine::math::right));
@@ -78,7 +61,6 @@ float grabber::current_jaw_angle() const {
 }
 
 void grabber::on_weapon_state_update() {
-  if (m_switch_state != instrument_switch::c_ready) return;
   bool pressed = false, held = false, released = false;
   view_lib::get_fire_button_input(pressed, held, released);
   const bool carrying = m_active_thing && m_active_thing->m_is_grabbed;

@@ -10,7 +10,7 @@
 // In a scene: a child of "/3d_camera" with an audio source and the child "grabber" holding the
 // jaws "grabber_upper_jaw_mesh" and "grabber_lower_jaw_mesh"; it needs "/3d_camera/hit_target".
 // See assets/gameobjects/instruments/grabber.json.
-#include "instruments/instrument.hpp"
+#include "instruments/held_instrument.hpp"
 #include "platform/core/math.hpp"
 
 namespace engine {
@@ -23,7 +23,7 @@ namespace pellimor {
 class colon;
 class thing;
 
-class grabber : public instrument_component<grabber, 2> {
+class grabber : public held_instrument<grabber, 2> {
  public:
   static constexpr float c_raycast_distance = 3.0f;
   static constexpr float c_grab_length_max = 1.666f;
@@ -37,7 +37,6 @@ class grabber : public instrument_component<grabber, 2> {
   // What the jaws closed on at the last press.
   enum class catch_result { nothing, wall, thing, refused };
 
-  engine::transform* m_ctransform = nullptr;
   engine::transform* m_upper_jaw = nullptr;
   engine::transform* m_lower_jaw = nullptr;
   thing* m_active_thing = nullptr;
@@ -46,8 +45,6 @@ class grabber : public instrument_component<grabber, 2> {
   bool m_is_snapping_back = false;
   float m_snap_back_start_time = 0.0f;
   float m_last_grab_vector_mag = 0.0f;
-  int m_switch_state = -1;
-  float m_switch_start_time = 0.0f;
   int m_anim_state = c_anim_state_none;
   float m_anim_start_time = 0.0f;
   engine::vec3 m_anim_start_position{0.0f};
@@ -62,18 +59,12 @@ class grabber : public instrument_component<grabber, 2> {
   engine::transform* m_target = nullptr;
   engine::audio_source* m_audio = nullptr;
   float m_smooth = 0.0f;
-  engine::vec3 m_start_position{0.5f, -0.25f, -0.7f};
-  engine::vec3 m_end_position{0.5f, -0.25f, 0.7f};
+
+  grabber() : held_instrument({0.5f, -0.25f, -0.7f}, {0.5f, -0.25f, 0.7f}) {}
 
   void awake() override;
   void start() override;
-  void update() override;
 
-  void switch_weapon_in(bool _current_weapon_is_nothing) override;
-  void switch_weapon_out() override;
-  // The level controller's per-frame call; the grabber's own name for it is on_weapon_state_update.
-  void weapon_state_update() override { on_weapon_state_update(); }
-  void on_weapon_state_update();
   void on_game_pause() override;
   void stop_all_sounds_and_particles() override;
 
@@ -83,6 +74,8 @@ class grabber : public instrument_component<grabber, 2> {
   void play_cracky_grab_sound();
 
  private:
+  void on_weapon_state_update() override;
+  void on_stowed() override;
   void grab(bool hit, const engine::vec3& point, float distance, thing* th);
   engine::vec3 grab_vector(const engine::vec3& origin, const engine::vec3& direction) const;
   void pull(const engine::vec3& origin, const engine::vec3& direction);

@@ -1,6 +1,7 @@
 #pragma once
 // What the level controller asks of the instrument in hand. Each of the five instruments is a
-// scene singleton deriving from instrument_component<T, id> below; the controller reaches them
+// scene singleton deriving from instrument_component<T, id> below (through held_instrument,
+// which gives it its slide and runs its use only once it has arrived); the controller reaches them
 // by identifier through instrument::get, which is null for the empty hand (0) and for an
 // instrument the level does not have, so an empty hand simply skips every call.
 #include <array>
@@ -37,7 +38,7 @@ class instrument {
   static inline std::array<instrument*, c_instrument_count + 1> s_instruments{};
 };
 
-// The base of the five instruments: the scene singleton of T, registered under its identifier.
+// The scene singleton of T, registered under its identifier.
 // An instrument that overrides awake or on_destroy calls this base's version first.
 template <class T, int WeaponId>
 class instrument_component : public generic_singleton<T>, public instrument {

@@ -80,13 +80,18 @@ void instrument_lib::place(particle_emission_controller* e, const engine::vec3& 
   if (e) place(&e->game_object(), position, facing);
 }
 
+void instrument_lib::prepare_audio(engine::audio_source* a, engine::audio_clip* clip, bool loop) {
+  if (!a) return;
+  a->m_play_on_awake = false;
+  a->stop();
+  a->set_loop(loop);
+  a->set_clip(clip);
+}
+
 engine::audio_source* instrument_lib::make_audio_object(const std::string& name, engine::audio_clip* clip) {
   auto& o = engine::world::instance().create_object(name);
   auto* a = o.add_component<engine::audio_source>();
-  a->m_play_on_awake = false;
-  a->stop();
-  a->set_loop(false);
-  a->set_clip(clip);
+  prepare_audio(a, clip, false);
   return a;
 }
 

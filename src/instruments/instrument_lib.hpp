@@ -52,6 +52,9 @@ class instrument_lib {
   static void place(engine::scene_object* o, const engine::vec3& position, const engine::vec3& facing);
   static void place(particle_emission_controller* e, const engine::vec3& position, const engine::vec3& facing);
 
+  // An instrument's own source, silent until the instrument plays it: not playing on awake,
+  // stopped, holding `clip` (looping or not). Nothing happens without a source.
+  static void prepare_audio(engine::audio_source* a, engine::audio_clip* clip, bool loop);
   // A new root object with a one-shot audio source (2D, not playing on creation).
   static engine::audio_source* make_audio_object(const std::string& name, engine::audio_clip* clip);
   // Playing and stopping a looping sound: help_lib::play_audio_if_not_playing and its pair.

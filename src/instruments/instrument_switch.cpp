@@ -6,50 +6,49 @@
 
 namespace pellimor {
 
-void instrument_switch::switch_in(int& state, float& start_time, bool current_weapon_is_nothing) {
-  state = current_weapon_is_nothing ? c_moving_in : c_waiting;
-  start_time = engine::time::now();
+void instrument_switch::switch_in(bool current_weapon_is_nothing) {
+  m_switch_state = current_weapon_is_nothing ? c_moving_in : c_waiting;
+  m_switch_start_time = engine::time::now();
 }
 
-void instrument_switch::switch_out(int& state, float& start_time) {
-  state = c_moving_out;
-  start_time = engine::time::now();
+void instrument_switch::switch_out() {
+  m_switch_state = c_moving_out;
+  m_switch_start_time = engine::time::now();
 }
 
-float instrument_switch::progress(float start_time) {
-  return engine::math::clamp01((engine::time::now() - start_time) / c_leg_time);
+void instrument_switch::stow(engine::transform& t) {
+  instrument_lib::fit_hand_to_layout(m_start_position, m_end_position);
+  t.set_local_position(m_start_position);
+  m_switch_state = c_ready;
 }
 
-instrument_switch::result instrument_switch::step(int& state, float& start_time, engine::transform& t,
-                                                  const engine::vec3& start_position,
-                                                  const engine::vec3& end_position) {
-  const float f = progress(start_time);
+float instrument_switch::progress() const {
+  return engine::math::clamp01((engine::time::now() - m_switch_start_time) / c_leg_time);
+}
+
+instrument_switch::result instrument_switch::step(engine::transform& t) {
+  const float f = progress();
   const bool done = engine::math::approximately(f, 1.0f);
-  switch (state) {
+  switch (m_switch_state) {
     case c_waiting:
       if (done) {
-        state = c_moving_in;
-        start_time = engine::time::now();
+        m_switch_state = c_moving_in;
+        m_switch_start_time = engine::time::now();
       }
       return result::waiting;
     case c_moving_in:
-      t.set_local_position(engine::math::lerp(start_position, end_position, f));
+    case c_moving_out: {
+      const bool in = m_switch_state == c_moving_in;
+      t.set_local_position(in ? engine::math::lerp(m_start_position, m_end_position, f)
+                              : engine::math::lerp(m_end_position, m_start_position, f));
       if (done) {
-        state = c_ready;
+        m_switch_state = c_ready;
         instrument_lib::stop_servo();
-        return result::arrived;
+        return in ? result::arrived : result::stowed;
       }
       instrument_lib::play_servo();
-      return result::moving_in;
-    case c_moving_out:
-      t.set_local_position(engine::math::lerp(end_position, start_position, f));
-      if (done) {
-        state = c_ready;
-        instrument_lib::stop_servo();
-        return result::stowed;
-      }
-      instrument_lib::play_servo();
-      return result::moving_out;
+      return in ? result::moving_in : result::moving_out;
+    }
     default:
       return result::ready;
   }

@@ -2,10 +2,7 @@
 // The slide every instrument makes when it is taken up or put away: from its stowed position
 // behind the camera to its working position and back, one 0.333 s leg each way, with the shared
 // servo whine while it moves. Switching from one instrument to another, the incoming one waits
-// one leg for the outgoing one to leave.
-//
-// Each instrument keeps its own switch state and start time (the fields carry the instrument's
-// own names) and runs step() from its per-frame hook, whatever the level is doing.
+// one leg for the outgoing one to leave. Each instrument owns one through held_instrument.
 #include "platform/core/math.hpp"
 
 namespace engine {
@@ -24,15 +21,24 @@ class instrument_switch {
 
   enum class result { ready, waiting, moving_in, arrived, moving_out, stowed };
 
+  int m_switch_state = c_ready;
+  float m_switch_start_time = 0.0f;
+  engine::vec3 m_start_position;  // stowed, set in the scene
+  engine::vec3 m_end_position;    // at work, set in the scene
+
+  instrument_switch(const engine::vec3& stowed, const engine::vec3& working)
+      : m_start_position(stowed), m_end_position(working) {}
+
+  bool ready() const { return m_switch_state == c_ready; }
   // Taken up: at once from an empty hand, else after the outgoing instrument's leg.
-  static void switch_in(int& state, float& start_time, bool current_weapon_is_nothing);
-  static void switch_out(int& state, float& start_time);
-  // One frame of the slide. `arrived` and `stowed` are reported once, on the frame the leg ends;
-  // on `stowed` the caller runs its stow reset.
-  static result step(int& state, float& start_time, engine::transform& t, const engine::vec3& start_position,
-                     const engine::vec3& end_position);
+  void switch_in(bool current_weapon_is_nothing);
+  void switch_out();
+  // On the first frame: both ends fitted to the screen's layout, and stowed.
+  void stow(engine::transform& t);
+  // One frame of the slide. `arrived` and `stowed` are reported once, on the frame the leg ends.
+  result step(engine::transform& t);
   // Leg progress now, 0..1.
-  static float progress(float start_time);
+  float progress() const;
 };
 
 }  // namespace pellimor

@@ -10,7 +10,6 @@
 #include "frame/sound_clips.hpp"
 #include "instruments/crosshair_ui.hpp"
 #include "instruments/instrument_lib.hpp"
-#include "instruments/instrument_switch.hpp"
 #include "instruments/particle_emission_controller.hpp"
 #include "menus/hint_link.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -28,25 +27,17 @@
 namespace pellimor {
 
 void laser::awake() {
-  instrument_component<laser, 4>::awake();
-  m_ctransform = &transform();
+  held_instrument::awake();
   m_beam = game_object().get_component_in_children<engine::line_renderer>(true);
   m_target = instrument_lib::find_target();
   m_beam_audio = get_component<engine::audio_source>();
-  if (m_beam_audio) {
-    m_beam_audio->m_play_on_awake = false;
-    m_beam_audio->stop();
-    auto* clips = help_lib::get_sound();
-    m_beam_audio->set_clip(clips ? clips->m_laser_beam : nullptr);
-    m_beam_audio->set_loop(true);
-  }
+  auto* clips = help_lib::get_sound();
+  instrument_lib::prepare_audio(m_beam_audio, clips ? clips->m_laser_beam : nullptr, true);
 }
 
 void laser::start() {
-  instrument_lib::fit_hand_to_layout(m_start_position, m_end_position);
-  transform().set_local_position(m_start_position);
+  held_instrument::start();
   if (m_beam) m_beam->set_width_multiplier(0.0f);
-  m_state = instrument_switch::c_ready;
   if (auto* fx = help_lib::get_particles()) {
     m_sparks = instrument_lib::emitter_of(fx->m_laser_spark_clone);
     m_smoke = instrument_lib::emitter_of(fx->m_laser_smoke_clone);
@@ -55,25 +46,18 @@ void laser::start() {
   m_poof_audio = instrument_lib::make_audio_object("laser_poof_audio", clips ? clips->m_flesh_burn : nullptr);
 }
 
-void laser::update() {
-  const auto r = instrument_switch::step(m_state, m_start_time, transform(), m_start_position, m_end_position);
-  if (r == instrument_switch::result::moving_out) {
-    // The beam fades and keeps aiming while the laser withdraws.
-    m_spin_up_time = std::max(m_spin_up_time - 2.0f * engine::time::delta(), 0.0f);
-    refresh_beam_effects();
-  } else if (r == instrument_switch::result::stowed) {
-    if (m_beam) m_beam->set_width_multiplier(0.0f);
-    help_lib::stop_audio_if_playing(m_beam_audio);
-    instrument_lib::set_emission(m_smoke, 0.0f);
-    instrument_lib::set_emission(m_sparks, 0.0f);
-  }
+// The beam fades and keeps aiming while the laser withdraws.
+void laser::on_moving_out() {
+  spin_down();
+  refresh_beam_effects();
 }
 
-void laser::switch_weapon_in(bool _current_weapon_is_nothing) {
-  instrument_switch::switch_in(m_state, m_start_time, _current_weapon_is_nothing);
+void laser::on_stowed() {
+  if (m_beam) m_beam->set_width_multiplier(0.0f);
+  help_lib::stop_audio_if_playing(m_beam_audio);
+  instrument_lib::set_emission(m_smoke, 0.0f);
+  instrument_lib::set_emission(m_sparks, 0.0f);
 }
-
-void laser::switch_weapon_out() { instrument_switch::switch_out(m_state, m_start_time); }
 
 void laser::spin_up() {
   m_spin_up_time = std::min(m_spin_up_time + 2.0f * engine::time::delta(), c_spin_up_time_max);
@@ -81,8 +65,7 @@ void laser::spin_up() {
 
 void laser::spin_down() { m_spin_up_time = std::max(m_spin_up_time - 2.0f * engine::time::delta(), 0.0f); }
 
-void laser::weapon_state_update() {
-  if (m_state != instrument_switch::c_ready) return;
+void laser::on_weapon_state_update() {
   bool pressed = false, held = false, released = false;
   view_lib::get_fire_button_input(pressed, held, released);
   const auto aim = instrument_lib::cast(c_ray_length, help_lib::c_scan_mask);

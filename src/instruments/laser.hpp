@@ -11,7 +11,7 @@
 // among its children (two points, world space); its origin is the emitter's tip, where the beam
 // starts. It needs "/3d_camera/hit_target". See assets/gameobjects/instruments/laser.json.
 #include "frame/thing_type.hpp"
-#include "instruments/instrument.hpp"
+#include "instruments/held_instrument.hpp"
 #include "platform/core/math.hpp"
 
 namespace engine {
@@ -26,7 +26,7 @@ namespace pellimor {
 class particle_emission_controller;
 class thing;
 
-class laser : public instrument_component<laser, 4> {
+class laser : public held_instrument<laser, 4> {
  public:
   static constexpr float c_laser_width = 0.11f;
   static constexpr float c_spin_up_time_max = 0.15f;
@@ -39,26 +39,19 @@ class laser : public instrument_component<laser, 4> {
   static constexpr int c_use_sparks = 0;
   static constexpr int c_use_smoke = 1;
 
-  int m_state = -1;
-  float m_start_time = 0.0f;
   float m_spin_up_time = 0.0f;
   engine::line_renderer* m_beam = nullptr;
-  engine::transform* m_ctransform = nullptr;
   engine::transform* m_target = nullptr;
   particle_emission_controller* m_sparks = nullptr;
   particle_emission_controller* m_smoke = nullptr;
   engine::audio_source* m_beam_audio = nullptr;
   engine::audio_source* m_poof_audio = nullptr;
-  engine::vec3 m_start_position{0.46f, -0.27f, -0.25f};
-  engine::vec3 m_end_position{0.46f, -0.27f, 0.43f};
+
+  laser() : held_instrument({0.46f, -0.27f, -0.25f}, {0.46f, -0.27f, 0.43f}) {}
 
   void awake() override;
   void start() override;
-  void update() override;
 
-  void switch_weapon_in(bool _current_weapon_is_nothing) override;
-  void switch_weapon_out() override;
-  void weapon_state_update() override;
   void on_game_pause() override;
   void stop_all_sounds_and_particles() override;
 
@@ -70,6 +63,9 @@ class laser : public instrument_component<laser, 4> {
   bool at_full_strength() const { return m_spin_up_time / c_spin_up_time_max >= 1.0f; }
 
  private:
+  void on_weapon_state_update() override;
+  void on_moving_out() override;
+  void on_stowed() override;
   // Applies the kind's beam rule; sets `ended` when the update must stop at once (a shell went off).
   void burn(thing& th, const engine::raycast_hit& hit, bool& ended);
   void poof(const engine::raycast_hit& hit);

@@ -10,7 +10,6 @@
 #include "frame/persistent_data.hpp"
 #include "frame/sound_clips.hpp"
 #include "instruments/instrument_lib.hpp"
-#include "instruments/instrument_switch.hpp"
 #include "instruments/scan_progress_ui.hpp"
 #include "menus/hint_link.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -31,8 +30,7 @@ constexpr const char* k_spinner_names[5] = {"spinner_0_mesh", "spinner_1_mesh", 
 }
 
 void scanner::awake() {
-  instrument_component<scanner, 1>::awake();
-  m_ctransform = &transform();
+  held_instrument::awake();
   m_audio = get_component<engine::audio_source>();
   m_light = help_lib::find_component<engine::light>(transform(), "scanner_light");
   for (std::size_t i = 0; i < m_spinners.size(); ++i) m_spinners[i] = transform().find(k_spinner_names[i]);
@@ -40,44 +38,26 @@ void scanner::awake() {
     m_volume_light_renderer[i] = help_lib::find_component<engine::renderer>(transform(), k_spinner_names[3 + i]);
     m_volume_light_material[i] = m_volume_light_renderer[i] ? m_volume_light_renderer[i]->material() : nullptr;
   }
-  if (m_audio) {
-    m_audio->m_play_on_awake = false;
-    if (auto* clips = help_lib::get_sound()) m_audio->set_clip(clips->m_scanner_scan);
-    m_audio->set_loop(true);
-    m_audio->set_pitch(1.0f);
-  }
+  auto* clips = help_lib::get_sound();
+  instrument_lib::prepare_audio(m_audio, clips ? clips->m_scanner_scan : nullptr, true);
 }
 
 void scanner::start() {
-  instrument_lib::fit_hand_to_layout(m_start_position, m_end_position);
+  held_instrument::start();
   if (m_light) m_light->set_color(m_light_colour);
-  transform().set_local_position(m_start_position);
   if (m_light) m_light->set_enabled(false);
   for (auto* r : m_volume_light_renderer)
     if (r) r->set_enabled(false);
   const auto kinds = static_cast<std::size_t>(c_kind_count);
   m_scan_progress.assign(kinds, 0.0f);
   m_scanned_last_frame.assign(kinds, 0);
-  m_weapon_switch_state = instrument_switch::c_ready;
   m_weapon_use_state = 0;
 }
 
-void scanner::update() {
-  const auto r = instrument_switch::step(m_weapon_switch_state, m_start_time, transform(), m_start_position,
-                                         m_end_position);
-  if (r == instrument_switch::result::moving_out) {
-    spin_down();
-    refresh_spin_up_effects(spin());
-  } else if (r == instrument_switch::result::stowed) {
-    stow_reset();
-  }
+void scanner::on_moving_out() {
+  spin_down();
+  refresh_spin_up_effects(spin());
 }
-
-void scanner::switch_weapon_in(bool _current_weapon_is_nothing) {
-  instrument_switch::switch_in(m_weapon_switch_state, m_start_time, _current_weapon_is_nothing);
-}
-
-void scanner::switch_weapon_out() { instrument_switch::switch_out(m_weapon_switch_state, m_start_time); }
 
 float scanner::spin() const { return engine::math::clamp01(m_spin_up_time / c_spin_up_time_max); }
 
@@ -86,7 +66,7 @@ void scanner::clear_progress() {
   std::fill(m_scanned_last_frame.begin(), m_scanned_last_frame.end(), 0);
 }
 
-void scanner::stow_reset() {
+void scanner::on_stowed() {
   if (m_light) m_light->set_enabled(false);
   for (auto* r : m_volume_light_renderer)
     if (r) r->set_enabled(false);
@@ -96,8 +76,7 @@ void scanner::stow_reset() {
   if (auto* ui = help_lib::get_scan_progress_ui()) ui->game_object().set_active(false);
 }
 
-void scanner::weapon_state_update() {
-  if (m_weapon_switch_state != instrument_switch::c_ready) return;
+void scanner::on_weapon_state_update() {
   bool pressed = false, held = false, released = false;
   view_lib::get_fire_button_input(pressed, held, released);
   const auto aim = instrument_lib::cast(c_ray_length, help_lib::c_scan_mask);

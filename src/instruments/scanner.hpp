@@ -11,7 +11,7 @@
 #include <array>
 #include <vector>
 
-#include "instruments/instrument.hpp"
+#include "instruments/held_instrument.hpp"
 #include "platform/core/math.hpp"
 
 namespace engine {
@@ -24,7 +24,7 @@ class transform;
 
 namespace pellimor {
 
-class scanner : public instrument_component<scanner, 1> {
+class scanner : public held_instrument<scanner, 1> {
  public:
   static constexpr float c_spin_up_time_max = 0.75f;
   static constexpr float c_ray_length = 5.5f;
@@ -32,8 +32,6 @@ class scanner : public instrument_component<scanner, 1> {
   static constexpr std::array<float, 5> c_spinner_speeds{5.0f, -4.0f, 2.5f, 3.6f, -3.6f};
 
   engine::audio_source* m_audio = nullptr;
-  int m_weapon_switch_state = -1;
-  float m_start_time = 0.0f;
   float m_spin_up_time = 0.0f;
   int m_weapon_use_state = 0;  // 0 idle, 1 engaged
   std::vector<float> m_scan_progress;
@@ -41,19 +39,14 @@ class scanner : public instrument_component<scanner, 1> {
   engine::light* m_light = nullptr;
   std::array<engine::material*, 2> m_volume_light_material{};
   std::array<engine::renderer*, 2> m_volume_light_renderer{};
-  engine::transform* m_ctransform = nullptr;
   std::array<engine::transform*, 5> m_spinners{};
-  engine::vec3 m_start_position{0.46f, -0.27f, -0.15f};
-  engine::vec3 m_end_position{0.46f, -0.27f, 0.43f};
   engine::color m_light_colour{0.0f, 0.5f, 1.0f, 1.0f};
+
+  scanner() : held_instrument({0.46f, -0.27f, -0.15f}, {0.46f, -0.27f, 0.43f}) {}
 
   void awake() override;
   void start() override;
-  void update() override;
 
-  void switch_weapon_in(bool _current_weapon_is_nothing) override;
-  void switch_weapon_out() override;
-  void weapon_state_update() override;
   void on_game_pause() override;
   void stop_all_sounds_and_particles() override;
 
@@ -63,7 +56,9 @@ class scanner : public instrument_component<scanner, 1> {
   void reduce_scan_progress();
 
  private:
-  void stow_reset();
+  void on_weapon_state_update() override;
+  void on_moving_out() override;
+  void on_stowed() override;
   void complete_scan(int type);
   void clear_progress();
   float spin() const;

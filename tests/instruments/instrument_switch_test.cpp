@@ -1,15 +1,17 @@
 // The slide shared by the five instruments: 0.333 s legs, the wait for the outgoing instrument,
-// and the servo whine while moving.
+// the use held back until the slide has arrived, and what an instrument is told on its way out.
 #include <gtest/gtest.h>
 
 #include "frame/help_lib.hpp"
 #include "instruments/cutter.hpp"
 #include "instruments/flusher.hpp"
 #include "instruments/grabber.hpp"
+#include "instruments/held_instrument.hpp"
 #include "instruments/instrument_switch.hpp"
 #include "instruments/laser.hpp"
 #include "instruments/scanner.hpp"
 #include "instruments_fixture.hpp"
+#include "platform/app/headless_world.hpp"
 #include "platform/scene/scene_object.hpp"
 
 namespace {
@@ -60,14 +62,14 @@ TEST(instrument_switch, an_instrument_taken_from_another_waits_for_it_to_leave) 
   test::instrument_level level;
   auto* laser = pellimor::help_lib::get_laser();
   laser->switch_weapon_in(false);
-  EXPECT_EQ(laser->m_state, pellimor::instrument_switch::c_waiting);
+  EXPECT_EQ(laser->m_switch_state, pellimor::instrument_switch::c_waiting);
   level.world.step_seconds(0.3);
-  EXPECT_EQ(laser->m_state, pellimor::instrument_switch::c_waiting);
+  EXPECT_EQ(laser->m_switch_state, pellimor::instrument_switch::c_waiting);
   expect_near(local_position(4), laser->m_start_position);
   level.world.step_seconds(0.06);
-  EXPECT_EQ(laser->m_state, pellimor::instrument_switch::c_moving_in);
+  EXPECT_EQ(laser->m_switch_state, pellimor::instrument_switch::c_moving_in);
   level.world.step_seconds(0.34);
-  EXPECT_EQ(laser->m_state, pellimor::instrument_switch::c_ready);
+  EXPECT_EQ(laser->m_switch_state, pellimor::instrument_switch::c_ready);
   expect_near(local_position(4), laser->m_end_position);
 }
 
@@ -80,6 +82,49 @@ TEST(instrument_switch, the_use_update_does_nothing_until_the_instrument_is_read
   level.step(5);
   EXPECT_FALSE(cutter->m_fire_button_down);
   EXPECT_FLOAT_EQ(cutter->m_blade_speed_mult, 0.0f);
+}
+
+// An instrument with no work of its own: it counts what its base hands it.
+class counting_instrument : public pellimor::held_instrument<counting_instrument, 1> {
+ public:
+  int uses = 0, frames_moving_out = 0, stows = 0;
+  counting_instrument() : held_instrument({0.0f, 0.0f, -1.0f}, {0.0f, 0.0f, 1.0f}) {}
+  void on_game_pause() override {}
+  void stop_all_sounds_and_particles() override {}
+
+ private:
+  void on_weapon_state_update() override { ++uses; }
+  void on_moving_out() override { ++frames_moving_out; }
+  void on_stowed() override { ++stows; }
+};
+
+TEST(instrument_switch, the_use_runs_only_in_place_and_the_instrument_is_told_of_its_way_out) {
+  engine::headless_world w{{.frame_time = 0.0185}};  // 18 frames to the end of a leg
+  auto* hand = w.create("hand").add_component<counting_instrument>();
+  w.step();
+  ASSERT_EQ(instrument::get(1), hand);
+  hand->switch_weapon_in(true);
+  int frames = 0;
+  for (; !hand->ready() && frames < 40; ++frames) {
+    hand->weapon_state_update();
+    w.step();
+  }
+  EXPECT_EQ(frames, 18);
+  EXPECT_EQ(hand->uses, 0) << "held back while sliding in";
+  hand->weapon_state_update();
+  EXPECT_EQ(hand->uses, 1);
+
+  hand->switch_weapon_out();
+  for (frames = 0; hand->stows == 0 && frames < 40; ++frames) {
+    hand->weapon_state_update();
+    w.step();
+  }
+  EXPECT_EQ(frames, 18);
+  EXPECT_EQ(hand->frames_moving_out, 17) << "every frame of the leg out but the last";
+  EXPECT_EQ(hand->uses, 1) << "held back while sliding out";
+  expect_near(hand->transform().local_position(), hand->m_start_position);
+  w.step(5);
+  EXPECT_EQ(hand->stows, 1) << "told once";
 }
 
 }  // namespace

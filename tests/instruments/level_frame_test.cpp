@@ -11,7 +11,6 @@
 #include "frame/level_controller.hpp"
 #include "frame/persistent_data.hpp"
 #include "instruments/instrument.hpp"
-#include "instruments/instrument_switch.hpp"
 #include "instruments/scanner.hpp"
 #include "platform/app/headless_world.hpp"
 #include "platform/app/launch_options.hpp"
