@@ -252,7 +252,7 @@ void level_controller::end_switch() {
   if (auto* desc = help_lib::get_weapon_desc_ui()) {
     bool shown = false;
     desc->on_weapon_switch(m_current_weapon, shown);
-    if (shown) m_game_state = c_wait_state;
+    if (shown) wait_for_panel();
   }
 }
 
@@ -266,6 +266,17 @@ void level_controller::enter_pause() {
 
 void level_controller::pause_game() {
   if (m_game_state == c_play_state) enter_pause();
+}
+
+void level_controller::register_ailment(engine::scene_object& ailment) { m_ailments.push_back(&ailment); }
+
+void level_controller::wait_for_panel() { m_game_state = c_wait_state; }
+
+void level_controller::resume_play() { m_game_state = c_play_state; }
+
+void level_controller::end_ultra_bad() {
+  m_ultra_bad = true;
+  m_game_state = c_wait_state;
 }
 
 void level_controller::on_focus_changed(bool focused) { m_focus_pause_pending = !focused; }

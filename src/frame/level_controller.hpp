@@ -46,13 +46,27 @@ class level_controller : public generic_singleton<level_controller> {
   // The instrument in hand, or the one being taken up while a switch is under way.
   int selected_weapon() const { return m_switching_weapons ? m_switch_target : m_current_weapon; }
   int m_next_weapon = -1;
-  int m_game_state = c_wait_for_scene_load;
   bool m_switching_weapons = false;
   float m_weapon_switch_timer = 0.0f;
   bool m_stick_in_use = false;
   float m_timer = 0.0f;
-  std::vector<engine::scene_object*> m_ailments;
-  bool m_ultra_bad = false;
+
+  // The state of the step, one of the c_*_state values above. Changed only by this class and
+  // the operations below.
+  int game_state() const { return m_game_state; }
+  // The ailments of the step, counted at its end: cleared are those no longer active.
+  const std::vector<engine::scene_object*>& ailments() const { return m_ailments; }
+  // The shotgun shell went off: the level's ailments count as failed.
+  bool ultra_bad() const { return m_ultra_bad; }
+
+  // An ailment first ran in this step.
+  void register_ailment(engine::scene_object& ailment);
+  // A panel in front of play (a scan result, an instrument's description) holds the step in
+  // its wait state; closing it resumes play.
+  void wait_for_panel();
+  void resume_play();
+  // The shotgun shell's ultra-bad end: play stops, and the tally counts the level as failed.
+  void end_ultra_bad();
 
   void awake() override;
   void start() override;
@@ -92,6 +106,9 @@ class level_controller : public generic_singleton<level_controller> {
   int read_switch_request() const;
   void tally();
 
+  int m_game_state = c_wait_for_scene_load;
+  std::vector<engine::scene_object*> m_ailments;
+  bool m_ultra_bad = false;
   int m_scene_count_needed = 3;
   // The instrument the switch under way brings in: a button touched meanwhile waits for it.
   int m_switch_target = -1;

@@ -133,7 +133,7 @@ void scanner::complete_scan(int type) {
     result->play_sound();
   }
   if (m_audio) m_audio->stop();
-  if (auto* lc = help_lib::get_level_controller()) lc->m_game_state = level_controller::c_wait_state;
+  if (auto* lc = help_lib::get_level_controller()) lc->wait_for_panel();
   if (auto* pd = help_lib::get_persistent_data()) {
     const int kinds = c_kind_count;
     if (static_cast<int>(pd->m_sa.size()) != kinds) pd->m_sa.resize(static_cast<std::size_t>(kinds), 0);

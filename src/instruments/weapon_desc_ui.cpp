@@ -64,7 +64,7 @@ void weapon_desc_ui::update() {
   if (!tapped && !key_closes()) return;
   auto* lc = help_lib::get_level_controller();
   if (lc) {
-    lc->m_game_state = level_controller::c_play_state;
+    lc->resume_play();
     // The backdrop takes every touch; a tap on another instrument's button still means that instrument.
     if (tapped) {
       const int wanted = weapon_button_under_pointer();

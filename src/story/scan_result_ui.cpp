@@ -64,7 +64,7 @@ void scan_result_ui::update() {
     m_continue->set_enabled(true);
   }
   if (!help_lib::player_requests_continue()) return;
-  if (auto* lc = help_lib::get_level_controller()) lc->m_game_state = level_controller::c_play_state;
+  if (auto* lc = help_lib::get_level_controller()) lc->resume_play();
   game_object().set_active(false);
   if (auto* controller = help_lib::get_scan_result_controller()) controller->game_object().set_active(false);
   if (m_index == static_cast<int>(thing_type::polyp) && hint_link::present()) hint_link::show_ui(1);

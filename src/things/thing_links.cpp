@@ -18,7 +18,7 @@
 namespace pellimor {
 
 void thing_links::register_ailment(engine::scene_object& o) {
-  if (auto* lc = help_lib::get_level_controller()) lc->m_ailments.push_back(&o);
+  if (auto* lc = help_lib::get_level_controller()) lc->register_ailment(o);
 }
 
 void thing_links::end_step() {
@@ -26,10 +26,7 @@ void thing_links::end_step() {
 }
 
 void thing_links::hold_level_ultra_bad() {
-  if (auto* lc = help_lib::get_level_controller()) {
-    lc->m_ultra_bad = true;
-    lc->m_game_state = level_controller::c_wait_state;
-  }
+  if (auto* lc = help_lib::get_level_controller()) lc->end_ultra_bad();
 }
 
 engine::physics_material* thing_links::debris_material() {

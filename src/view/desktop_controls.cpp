@@ -54,7 +54,7 @@ void desktop_controls::update() {
   if (!m_active) return;
   // The pause menu's items can be clicked.
   auto* lc = level_controller::get();
-  const bool paused = lc && lc->m_game_state == level_controller::c_pause_state;
+  const bool paused = lc && lc->game_state() == level_controller::c_pause_state;
   if (paused == m_mouse_captured) capture_mouse(!paused);
   namespace in = engine::input;
   const bool mouse = in::mouse_present() && in::get_mouse_button(0);

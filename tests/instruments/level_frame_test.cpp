@@ -53,8 +53,8 @@ class level_frame_test : public ::testing::Test {
     w.load_scene("level_base_scene");
     lc = level_controller::get();
     ASSERT_NE(lc, nullptr);
-    for (int i = 0; i < 600 && lc->m_game_state != level_controller::c_play_state; ++i) w.step();
-    ASSERT_EQ(lc->m_game_state, level_controller::c_play_state);
+    for (int i = 0; i < 600 && lc->game_state() != level_controller::c_play_state; ++i) w.step();
+    ASSERT_EQ(lc->game_state(), level_controller::c_play_state);
     pellimor::persistent_data::get()->m_wh = {1, 1, 1, 1, 1};  // descriptions seen
     cam = pellimor::help_lib::get_gameplay_camera();
   }
@@ -120,7 +120,7 @@ TEST_F(level_frame_test, scanning_the_polyp_shows_its_result_until_a_tap) {
   auto* polyp = thing_at("/polyp_0");
   ASSERT_NE(polyp, nullptr);
   look_at(polyp->transform().position() + engine::vec3(0, 0.25f, 0));
-  const float t = hold_until([&] { return lc->m_game_state == level_controller::c_wait_state; }, 6.0f);
+  const float t = hold_until([&] { return lc->game_state() == level_controller::c_wait_state; }, 6.0f);
   EXPECT_GT(t, 5.0f);
   auto* ui = pellimor::help_lib::get_scan_result_ui();
   ASSERT_NE(ui, nullptr);
@@ -131,7 +131,7 @@ TEST_F(level_frame_test, scanning_the_polyp_shows_its_result_until_a_tap) {
   tap_pointer();
   w.step(2);
   EXPECT_FALSE(ui->game_object().active_self());
-  EXPECT_EQ(lc->m_game_state, level_controller::c_play_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_play_state);
 }
 
 TEST_F(level_frame_test, the_grabber_pulls_the_steel_nail_out_of_the_wall) {

@@ -49,7 +49,7 @@ class scan_result_test : public ::testing::Test {
     ui->display_text(kind);
     ui->game_object().set_active(true);
     ui->play_sound();
-    level.lc->m_game_state = level_controller::c_wait_state;
+    level.lc->wait_for_panel();
   }
 
   test::instrument_level level;
@@ -89,7 +89,7 @@ TEST_F(scan_result_test, taps_in_the_first_three_quarters_of_a_second_are_ignore
   level.step(2);
   EXPECT_TRUE(ui->game_object().active_self());
   EXPECT_FALSE(ui->m_continue->enabled());
-  EXPECT_EQ(level.lc->m_game_state, level_controller::c_wait_state);
+  EXPECT_EQ(level.lc->game_state(), level_controller::c_wait_state);
   level.step(16);  // past 0.75 s: the continue line shows
   EXPECT_TRUE(ui->m_continue->enabled());
   level.tap();
@@ -97,7 +97,7 @@ TEST_F(scan_result_test, taps_in_the_first_three_quarters_of_a_second_are_ignore
   EXPECT_FALSE(ui->game_object().active_self());
   EXPECT_FALSE(controller->game_object().active_self());
   EXPECT_FALSE(controller->m_scan_results[12]->m_go->active_self());
-  EXPECT_EQ(level.lc->m_game_state, level_controller::c_play_state);
+  EXPECT_EQ(level.lc->game_state(), level_controller::c_play_state);
   EXPECT_TRUE(hints.shown.empty());
 }
 

@@ -132,9 +132,9 @@ TEST_F(scanner_timing, exactly_five_seconds_is_not_enough_and_the_next_frame_com
   level.step();       // press
   level.step(40);     // 40 x 0.125 = 5.0 s
   EXPECT_FLOAT_EQ(sc->m_scan_progress[k_polyp], 5.0f);
-  EXPECT_NE(level.lc->m_game_state, pellimor::level_controller::c_wait_state);
+  EXPECT_NE(level.lc->game_state(), pellimor::level_controller::c_wait_state);
   level.step();
-  EXPECT_EQ(level.lc->m_game_state, pellimor::level_controller::c_wait_state);
+  EXPECT_EQ(level.lc->game_state(), pellimor::level_controller::c_wait_state);
   EXPECT_FLOAT_EQ(sc->m_scan_progress[k_polyp], 0.0f);
   EXPECT_EQ(pd->m_sa[k_polyp], 1);
   EXPECT_FALSE(panel_shown());

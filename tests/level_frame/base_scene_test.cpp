@@ -40,7 +40,7 @@ TEST_F(base_scene, the_controller_finds_its_cameras_and_pictures_at_their_height
   EXPECT_EQ(lc->m_cam_3d->m_target_texture->width(), 853) << "the 1280 x 720 window's aspect";
   EXPECT_EQ(lc->m_raw_image_3d->get_texture(), lc->m_cam_3d->m_target_texture);
   EXPECT_EQ(lc->m_raw_image_2d->get_texture(), lc->m_cam_2d->m_target_texture);
-  EXPECT_EQ(lc->m_game_state, level_controller::c_fade_in_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_fade_in_state);
 }
 
 TEST_F(base_scene, the_endoscope_reads_the_touch_layout) {

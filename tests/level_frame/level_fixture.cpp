@@ -92,8 +92,8 @@ void level_fixture::load_level(const std::vector<json>& extra) {
 }
 
 void level_fixture::play() {
-  for (int i = 0; i < 400 && lc->m_game_state != pellimor::level_controller::c_play_state; ++i) w.step();
-  ASSERT_EQ(lc->m_game_state, pellimor::level_controller::c_play_state);
+  for (int i = 0; i < 400 && lc->game_state() != pellimor::level_controller::c_play_state; ++i) w.step();
+  ASSERT_EQ(lc->game_state(), pellimor::level_controller::c_play_state);
   take_calls();
 }
 

@@ -22,7 +22,7 @@ class level_flow : public level_fixture {
   void register_ailments(int count, int cleared) {
     for (int i = 0; i < count; ++i) {
       auto& o = w.create("polyp_" + std::to_string(i));
-      lc->m_ailments.push_back(&o);
+      lc->register_ailment(o);
       if (i < cleared) o.set_active(false);
     }
   }
@@ -36,20 +36,20 @@ class level_flow : public level_fixture {
 TEST_F(level_flow, adds_its_step_and_the_scan_results_then_fades_in_for_five_seconds) {
   engine::log::capture log;
   load_level();
-  EXPECT_EQ(lc->m_game_state, level_controller::c_wait_for_scene_load);
+  EXPECT_EQ(lc->game_state(), level_controller::c_wait_for_scene_load);
   w.step(3);
   EXPECT_NE(sm::get_scene_by_name("lf_test_step"), nullptr);
   EXPECT_NE(sm::get_scene_by_name("scan_result_scene"), nullptr);
   EXPECT_EQ(sm::scene_count(), 3);
-  EXPECT_EQ(lc->m_game_state, level_controller::c_fade_in_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_fade_in_state);
   EXPECT_TRUE(log.contains("level: its scenes are in"));
   auto& cam = engine::world::instance().find("/3d_camera")->transform();
   EXPECT_NEAR(glm::distance(cam.position(), engine::vec3(1, 2, 3)), 0.0f, 1e-4f) << "put at the step's entry";
   EXPECT_NEAR(cam.forward().x, 1.0f, 1e-4f);
   w.step_seconds(4.8);
-  EXPECT_EQ(lc->m_game_state, level_controller::c_fade_in_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_fade_in_state);
   w.step_seconds(0.3);
-  EXPECT_EQ(lc->m_game_state, level_controller::c_play_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_play_state);
   EXPECT_FALSE(active("/fade_from_black")) << "hidden once it has cleared";
   EXPECT_EQ(lc->m_current_weapon, 0);
   EXPECT_EQ(lc->m_next_weapon, -1);
@@ -60,7 +60,7 @@ TEST_F(level_flow, scenes_loaded_together_need_no_load) {
   w.load_scene_json({{"objects", {{{"name", "already_here"}}}}}, "lf_other");
   load_level();
   w.step();
-  EXPECT_EQ(lc->m_game_state, level_controller::c_fade_in_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_fade_in_state);
   EXPECT_TRUE(log.contains("no scene load needed"));
   EXPECT_EQ(sm::get_scene_by_name("lf_test_step"), nullptr);
 }
@@ -96,7 +96,7 @@ TEST_F(level_flow, an_ultra_bad_step_writes_minus_one_whatever_was_cleared) {
   progress()->m_seq = 9;
   progress()->m_prog[1] = {6, 10};
   register_ailments(4, 4);
-  lc->m_ultra_bad = true;
+  lc->end_ultra_bad();
   finish_step();
   EXPECT_EQ(saved_progress()["prog1"], nlohmann::json({-1, 14}));
 }
@@ -106,7 +106,7 @@ TEST_F(level_flow, the_tally_waits_for_the_fade_and_a_second_ending_restarts_the
   play();
   progress()->m_seq = 2;
   lc->fade_out_to_next_level();
-  EXPECT_EQ(lc->m_game_state, level_controller::c_fade_out_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_fade_out_state);
   EXPECT_EQ(take_calls(), std::vector<std::string>{}) << "nothing in hand";
   w.step_seconds(4.5 + 1.5);
   lc->fade_out_to_next_level();

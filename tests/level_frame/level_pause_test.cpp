@@ -28,7 +28,7 @@ class level_pause : public level_fixture {
     lc->m_current_weapon = 1;
   }
   void expect_paused() {
-    EXPECT_EQ(lc->m_game_state, level_controller::c_pause_state);
+    EXPECT_EQ(lc->game_state(), level_controller::c_pause_state);
     EXPECT_TRUE(active("/pause_menu"));
     EXPECT_EQ(pellimor::pause_ui::get()->m_pickwalker.m_index, 0) << "the cursor starts on continue";
   }
@@ -46,7 +46,7 @@ TEST_F(level_pause, escape_pauses_and_resumes) {
   EXPECT_TRUE(lc->m_cam_3d->m_hold_picture) << "the view is not drawn again under the menu";
   tap(key::escape);
   w.step();
-  EXPECT_EQ(lc->m_game_state, level_controller::c_play_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_play_state);
   EXPECT_FALSE(active("/pause_menu"));
   EXPECT_FALSE(lc->m_cam_3d->m_hold_picture);
 }
@@ -56,13 +56,13 @@ TEST_F(level_pause, beside_a_gamepad_escape_does_nothing_and_start_pauses_and_re
   w.step();
   tap(key::escape);
   w.step(2);
-  EXPECT_EQ(lc->m_game_state, level_controller::c_play_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_play_state);
   tap(pad_button::start);
   w.step(2);
   expect_paused();
   tap(pad_button::start);
   w.step();
-  EXPECT_EQ(lc->m_game_state, level_controller::c_play_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_play_state);
 }
 
 TEST_F(level_pause, a_gamepad_disconnection_during_play_opens_the_pause_menu) {
@@ -79,13 +79,13 @@ TEST_F(level_pause, losing_focus_opens_the_pause_menu_and_a_quick_return_does_no
     engine::display::control::focus_changed(true);
   });
   w.step(2);
-  EXPECT_EQ(lc->m_game_state, level_controller::c_play_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_play_state);
   at_frame(0, [] { engine::display::control::focus_changed(false); });
   w.step();
   expect_paused();
   at_frame(0, [] { engine::display::control::focus_changed(true); });
   w.step(3);
-  EXPECT_EQ(lc->m_game_state, level_controller::c_pause_state) << "coming back leaves the menu up";
+  EXPECT_EQ(lc->game_state(), level_controller::c_pause_state) << "coming back leaves the menu up";
 }
 
 TEST_F(level_pause, the_touch_pause_button_tells_the_instrument_and_pauses_as_escape_does) {
@@ -96,12 +96,12 @@ TEST_F(level_pause, the_touch_pause_button_tells_the_instrument_and_pauses_as_es
   EXPECT_EQ(take_calls(), (V{"1.pause", "1.pause"})) << "OnClick_Pause, then the pause itself";
   tap(key::escape);
   w.step();
-  EXPECT_EQ(lc->m_game_state, level_controller::c_play_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_play_state);
 
   // Held by a panel (a scan result, a description), the button only tells the instrument.
-  lc->m_game_state = level_controller::c_wait_state;
+  lc->wait_for_panel();
   button->press();
-  EXPECT_EQ(lc->m_game_state, level_controller::c_wait_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_wait_state);
   EXPECT_FALSE(active("/pause_menu"));
   EXPECT_EQ(take_calls(), V{"1.pause"});
 }

@@ -160,7 +160,7 @@ TEST_F(level_switch, the_first_use_of_an_instrument_shows_its_description_and_wa
   progress->m_wh = {1, 0, 1, 1, 1};
   lc->OnClick_Weapon(2);
   w.step(26);
-  EXPECT_EQ(lc->m_game_state, level_controller::c_wait_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_wait_state);
   EXPECT_TRUE(active("/weapon_desc"));
   EXPECT_EQ(progress->m_wh[1], 1);
   w.step(10);
@@ -170,12 +170,12 @@ TEST_F(level_switch, the_first_use_of_an_instrument_shows_its_description_and_wa
   at_frame(0, [] { ctl::touch_event(7, engine::input::touch_phase::began, {500, 300}); });
   at_frame(1, [] { ctl::touch_event(7, engine::input::touch_phase::ended, {500, 300}); });
   w.step(2);
-  EXPECT_EQ(lc->m_game_state, level_controller::c_wait_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_wait_state);
   w.step(30);
   at_frame(0, [] { ctl::touch_event(8, engine::input::touch_phase::began, {500, 300}); });
   at_frame(1, [] { ctl::touch_event(8, engine::input::touch_phase::ended, {500, 300}); });
   w.step(2);
-  EXPECT_EQ(lc->m_game_state, level_controller::c_play_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_play_state);
   EXPECT_FALSE(active("/weapon_desc"));
 
   // Seen once per saved game; the empty hand never shows one.
@@ -183,7 +183,7 @@ TEST_F(level_switch, the_first_use_of_an_instrument_shows_its_description_and_wa
   w.step(26);
   lc->OnClick_Weapon(2);
   w.step(26);
-  EXPECT_EQ(lc->m_game_state, level_controller::c_play_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_play_state);
   EXPECT_FALSE(active("/weapon_desc"));
 }
 
@@ -205,7 +205,7 @@ class level_switch_with_touch : public level_fixture {
     pellimor::persistent_data::get()->m_wh = {1, 0, 1, 1, 1};
     lc->OnClick_Weapon(2);
     w.step(26);
-    ASSERT_EQ(lc->m_game_state, level_controller::c_wait_state);
+    ASSERT_EQ(lc->game_state(), level_controller::c_wait_state);
     w.step(40);  // past the card's delay ring
   }
   void TearDown() override {
@@ -224,7 +224,7 @@ TEST_F(level_switch_with_touch, a_tap_on_another_instrument_closes_the_card_and_
   at_frame(0, [=] { ctl::touch_event(3, engine::input::touch_phase::began, laser_button); });
   at_frame(1, [=] { ctl::touch_event(3, engine::input::touch_phase::ended, laser_button); });
   w.step(2);
-  EXPECT_EQ(lc->m_game_state, level_controller::c_play_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_play_state);
   EXPECT_FALSE(active("/weapon_desc"));
   w.step(30);
   EXPECT_EQ(lc->m_current_weapon, 4);
@@ -234,21 +234,21 @@ TEST_F(level_switch_with_touch, a_tap_elsewhere_only_closes_the_card) {
   at_frame(0, [] { ctl::touch_event(3, engine::input::touch_phase::began, {500, 300}); });
   at_frame(1, [] { ctl::touch_event(3, engine::input::touch_phase::ended, {500, 300}); });
   w.step(32);
-  EXPECT_EQ(lc->m_game_state, level_controller::c_play_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_play_state);
   EXPECT_EQ(lc->m_current_weapon, 2);
 }
 
 TEST_F(level_switch_with_touch, enter_space_and_escape_close_the_card_without_pausing) {
   for (key k : {key::enter, key::space, key::escape}) {
     SCOPED_TRACE(engine::input::key_name(k));
-    lc->m_game_state = level_controller::c_wait_state;
+    lc->wait_for_panel();
     pellimor::help_lib::get_weapon_desc_ui()->game_object().set_active(true);
     w.step(40);
     ASSERT_TRUE(active("/weapon_desc"));
     tap(k);
     w.step(3);
     EXPECT_FALSE(active("/weapon_desc"));
-    EXPECT_EQ(lc->m_game_state, level_controller::c_play_state) << "closed, and not paused by the same key";
+    EXPECT_EQ(lc->game_state(), level_controller::c_play_state) << "closed, and not paused by the same key";
   }
 }
 

@@ -53,8 +53,8 @@ class closing_triggers : public ::testing::Test {
     });
     w.load_scene_json({{"objects", objects}}, "levels_test_base");
     // No fade from black here: the controller plays once the step's scene is in.
-    for (int i = 0; i < 20 && level_controller::get()->m_game_state != level_controller::c_play_state; ++i) w.step();
-    ASSERT_EQ(level_controller::get()->m_game_state, level_controller::c_play_state);
+    for (int i = 0; i < 20 && level_controller::get()->game_state() != level_controller::c_play_state; ++i) w.step();
+    ASSERT_EQ(level_controller::get()->game_state(), level_controller::c_play_state);
   }
   void TearDown() override {
     engine::resources::set_roots(roots);
@@ -77,9 +77,9 @@ TEST_F(closing_triggers, both_wait_on_the_trigger_layer_with_trigger_colliders) 
 TEST_F(closing_triggers, entering_the_transition_trigger_ends_the_step) {
   auto* lc = level_controller::get();
   ASSERT_NE(lc, nullptr);
-  EXPECT_NE(lc->m_game_state, level_controller::c_fade_out_state);
+  EXPECT_NE(lc->game_state(), level_controller::c_fade_out_state);
   probe_to(0);
-  EXPECT_EQ(lc->m_game_state, level_controller::c_fade_out_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_fade_out_state);
   auto* fade = pellimor::help_lib::get_fade_to_black();
   EXPECT_TRUE(fade->game_object().active_self());
   EXPECT_FLOAT_EQ(fade->m_fade_time, level_controller::c_fade_out_time);
@@ -87,17 +87,17 @@ TEST_F(closing_triggers, entering_the_transition_trigger_ends_the_step) {
 
 TEST_F(closing_triggers, the_exit_trigger_fades_to_black_in_three_seconds_and_ends_nothing) {
   auto* lc = level_controller::get();
-  const int state = lc->m_game_state;
+  const int state = lc->game_state();
   auto* fade = pellimor::help_lib::get_fade_to_black();
   ASSERT_FALSE(fade->game_object().active_self());
   probe_to(10);
   EXPECT_TRUE(fade->game_object().active_self());
   EXPECT_FLOAT_EQ(fade->m_fade_time, 3.0f);
   EXPECT_EQ(obj("/fade_out").layer(), pellimor::help_lib::c_physics_layer_ignore_raycast);
-  EXPECT_EQ(lc->m_game_state, state);
+  EXPECT_EQ(lc->game_state(), state);
   w.step_seconds(3.1);
   EXPECT_TRUE(fade->m_is_finished);
-  EXPECT_EQ(lc->m_game_state, state) << "the scene must end the step by other means";
+  EXPECT_EQ(lc->game_state(), state) << "the scene must end the step by other means";
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(kinds_behaviour, every_kinds_thing_is_made_and_bursts_as_its_record_says) {
     EXPECT_EQ(t.m_blood_fountain != nullptr, k.fountain);
     EXPECT_EQ(t.m_death_explosion != nullptr, k.burst != pellimor::kind_burst::none);
     EXPECT_EQ(t.m_splats.empty(), k.splats == pellimor::kind_splats::none);
-    EXPECT_EQ(std::count(lc->m_ailments.begin(), lc->m_ailments.end(), &t.game_object()), k.ailment ? 1 : 0);
+    EXPECT_EQ(std::count(lc->ailments().begin(), lc->ailments().end(), &t.game_object()), k.ailment ? 1 : 0);
     const auto* catalogue = pellimor::help_lib::get_prefabs();
     ASSERT_NE(catalogue, nullptr);
     ASSERT_EQ(t.m_gibs.size(), gibs_in_record(k, *catalogue));

@@ -307,7 +307,7 @@ TEST_F(door_level, breathes_with_the_wall) {
 TEST(shell, burned_through_it_ends_the_step_ultra_bad_three_seconds_later) {
   test::things_level level;
   auto* lc = level.level_controller().get_component<level_controller>();
-  lc->m_game_state = level_controller::c_play_state;
+  lc->resume_play();
   auto& s = *level.make("things/shotgun_shell", vec3(0, 0, 2)).get_component<pellimor::shell>();
   level.step();
   EXPECT_FLOAT_EQ(s.m_hp, 0.3f);
@@ -316,12 +316,12 @@ TEST(shell, burned_through_it_ends_the_step_ultra_bad_three_seconds_later) {
   EXPECT_FALSE(s.m_audio->is_playing());
   s.on_death();
   EXPECT_TRUE(s.m_audio->is_playing());
-  EXPECT_TRUE(lc->m_ultra_bad);
-  EXPECT_EQ(lc->m_game_state, level_controller::c_wait_state);
+  EXPECT_TRUE(lc->ultra_bad());
+  EXPECT_EQ(lc->game_state(), level_controller::c_wait_state);
   level.world.step_seconds(2.9);
-  EXPECT_EQ(lc->m_game_state, level_controller::c_wait_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_wait_state);
   level.world.step_seconds(0.2);
-  EXPECT_EQ(lc->m_game_state, level_controller::c_fade_out_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_fade_out_state);
 }
 
 class step_enders : public ::testing::TestWithParam<std::string> {};
@@ -329,13 +329,13 @@ class step_enders : public ::testing::TestWithParam<std::string> {};
 TEST_P(step_enders, flushed_away_they_end_the_step) {
   test::things_level level;
   auto* lc = level.level_controller().get_component<level_controller>();
-  lc->m_game_state = level_controller::c_play_state;
+  lc->resume_play();
   auto& t = *level.make("things/" + GetParam(), vec3(0, 0, 2)).get_component<pellimor::thing>();
   level.step();
   t.start_flush();
   t.on_flush_completion();
   EXPECT_FALSE(t.game_object().active_self());
-  EXPECT_EQ(lc->m_game_state, level_controller::c_fade_out_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_fade_out_state);
 }
 
 INSTANTIATE_TEST_SUITE_P(kinds, step_enders, ::testing::Values("pearl", "ring", "tubby_gib", "shotgun_shell"));
@@ -343,13 +343,13 @@ INSTANTIATE_TEST_SUITE_P(kinds, step_enders, ::testing::Values("pearl", "ring", 
 TEST(things, other_kinds_flushed_away_just_disappear) {
   test::things_level level;
   auto* lc = level.level_controller().get_component<level_controller>();
-  lc->m_game_state = level_controller::c_play_state;
+  lc->resume_play();
   auto& t = *level.make("things/coin", vec3(0, 0, 2)).get_component<pellimor::thing>();
   level.step();
   t.start_flush();
   t.on_flush_completion();
   EXPECT_FALSE(t.game_object().active_self());
-  EXPECT_EQ(lc->m_game_state, level_controller::c_play_state);
+  EXPECT_EQ(lc->game_state(), level_controller::c_play_state);
 }
 
 }  // namespace

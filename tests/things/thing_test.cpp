@@ -233,23 +233,23 @@ TEST(things, ailments_register_when_they_first_run_except_the_wall_and_chewing_g
   auto& gum = level.make("things/chewing_gum", vec3(0, -1.4f, 1));
   auto& nail = level.make("things/steel_nail", vec3(0, -1.4f, 2));
   auto& polyp = level.make("things/polyp", vec3(0, -1.4f, 3));
-  EXPECT_TRUE(lc->m_ailments.empty());  // not before they first run
+  EXPECT_TRUE(lc->ailments().empty());  // not before they first run
   level.step();
   auto listed = [&](engine::scene_object& o) {
-    return std::find(lc->m_ailments.begin(), lc->m_ailments.end(), &o) != lc->m_ailments.end();
+    return std::find(lc->ailments().begin(), lc->ailments().end(), &o) != lc->ailments().end();
   };
   EXPECT_FALSE(listed(wall));
   EXPECT_FALSE(listed(gum));
   EXPECT_TRUE(listed(nail));
   EXPECT_TRUE(listed(polyp));
-  const std::size_t before = lc->m_ailments.size();
+  const std::size_t before = lc->ailments().size();
   // Gibs and the blood fountain count once they are shown and first run.
   auto* p = polyp.get_component<thing>();
   ASSERT_NE(p->m_blood_fountain, nullptr);
   EXPECT_FALSE(listed(p->m_blood_fountain->game_object()));
   p->gib_and_explode(vec3(0, -1.2f, 3));
   level.step();
-  EXPECT_EQ(lc->m_ailments.size(), before + p->m_gibs.size() + 1);
+  EXPECT_EQ(lc->ailments().size(), before + p->m_gibs.size() + 1);
   for (thing* g : p->m_gibs) EXPECT_TRUE(listed(g->game_object()));
   EXPECT_TRUE(listed(p->m_blood_fountain->game_object()));
 }
