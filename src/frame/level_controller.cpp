@@ -5,6 +5,7 @@
 #include "audio/music_player.hpp"
 #include "frame/help_lib.hpp"
 #include "frame/persistent_data.hpp"
+#include "frame/player_command.hpp"
 #include "instruments/crosshair_ui.hpp"
 #include "instruments/instrument.hpp"
 #include "instruments/weapon_desc_ui.hpp"
@@ -20,7 +21,6 @@
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
 #include "platform/display/display.hpp"
-#include "platform/input/input.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/scene/registry.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -29,12 +29,9 @@
 #include "platform/ui/method_registry.hpp"
 #include "platform/ui/raw_image.hpp"
 #include "view/gameplay_camera.hpp"
-#include "view/view_lib.hpp"
 
 namespace pellimor {
 namespace {
-namespace in = engine::input;
-
 const engine::option_registration k_gameplay_scene_option(
     "--gameplay-scene", true, "the gameplay scene level_base_scene adds (default: the level sequence's)");
 
@@ -174,12 +171,10 @@ void level_controller::fixed_update() {
 }
 
 void level_controller::play_state_update() {
-  // 1. Pause: the keyboard is not read while a gamepad is present.
-  bool pause_requested = in::gamepad_connected()
-                             ? (in::gamepad_button_down(in::pad_button::start) || in::gamepad_button_down(in::pad_button::select))
-                             : (in::keyboard_present() && in::get_key_down(in::key::escape));
+  const player_command& command = player_command::current();
+  // 1. Pause.
   auto* checker = gamepad_connection_checker::get();
-  if ((checker && checker->m_disconnected_alert) || pause_requested || m_focus_pause_pending) {
+  if ((checker && checker->m_disconnected_alert) || command.pause || m_focus_pause_pending) {
     enter_pause();
     return;
   }
@@ -192,9 +187,9 @@ void level_controller::play_state_update() {
     return;
   }
   // 4. A new request from the devices; one from the on-screen buttons stays pending.
-  if (m_next_weapon < 0) m_next_weapon = read_switch_request();
+  if (m_next_weapon < 0) m_next_weapon = read_switch_request(command);
   // 5. No switching while firing; 6. otherwise a request starts a switch.
-  if (view_lib::get_fire_button_input_simple()) {
+  if (command.device_fire) {
     m_next_weapon = -1;
   } else if (m_next_weapon >= 0) {
     start_switch();
@@ -204,27 +199,11 @@ void level_controller::play_state_update() {
   if (auto* held = instrument::get(m_current_weapon)) held->weapon_state_update();
 }
 
-int level_controller::read_switch_request() const {
-  if (in::gamepad_connected()) {
-    if (in::gamepad_button_down(in::pad_button::east)) return wrap_weapon(m_current_weapon + 1);
-    if (in::gamepad_button_down(in::pad_button::west)) return wrap_weapon(m_current_weapon - 1);
-    return -1;
-  }
-  if (in::keyboard_present()) {
-    const in::key numbered[] = {in::key::alpha1, in::key::alpha2, in::key::alpha3, in::key::alpha4, in::key::alpha5};
-    for (int i = 0; i < 5; ++i)
-      if (in::get_key_down(numbered[i]) && m_current_weapon != i + 1) return i + 1;
-    // 0 and 6 to 9 put the instrument away.
-    const in::key empty[] = {in::key::alpha0, in::key::alpha6, in::key::alpha7, in::key::alpha8, in::key::alpha9};
-    bool any_empty = false;
-    for (auto k : empty) any_empty = any_empty || in::get_key_down(k);
-    if (any_empty && m_current_weapon != help_lib::c_weapon_none) return help_lib::c_weapon_none;
-  }
-  if (in::mouse_present()) {
-    float wheel = in::mouse_scroll().y;
-    if (wheel > 0.0f) return wrap_weapon(m_current_weapon + 1);
-    if (wheel < 0.0f) return wrap_weapon(m_current_weapon - 1);
-  }
+int level_controller::read_switch_request(const player_command& command) const {
+  for (int i = help_lib::c_weapon_scanner; i <= help_lib::c_weapon_flusher; ++i)
+    if ((command.instrument_keys >> i & 1u) && m_current_weapon != i) return i;
+  if ((command.instrument_keys & 1u) && m_current_weapon != help_lib::c_weapon_none) return help_lib::c_weapon_none;
+  if (command.instrument_step != 0) return wrap_weapon(m_current_weapon + command.instrument_step);
   return -1;
 }
 

@@ -15,6 +15,8 @@ class raw_image;
 
 namespace pellimor {
 
+struct player_command;
+
 // The main loop of a gameplay step, in "level_base_scene": adds the step's gameplay scene and
 // the scan-result scene, waits for the fade from black, then every frame moves the endoscope,
 // handles instrument switching and pausing and runs the instrument in hand; at the step's end
@@ -103,7 +105,7 @@ class level_controller : public generic_singleton<level_controller> {
   void enter_pause();
   void start_switch();
   void end_switch();
-  int read_switch_request() const;
+  int read_switch_request(const player_command& command) const;
   void tally();
 
   int m_game_state = c_wait_for_scene_load;

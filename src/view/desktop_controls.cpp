@@ -5,12 +5,10 @@
 #include "frame/level_controller.hpp"
 #include "platform/app/launch_options.hpp"
 #include "platform/display/display.hpp"
-#include "platform/input/input.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
 #include "view/gameplay_camera.hpp"
-#include "view/my_global_data.hpp"
 
 namespace pellimor {
 namespace {
@@ -38,6 +36,7 @@ bool desktop_controls::enabled_by_launch() { return engine::current_launch().has
 void desktop_controls::awake() {
   m_active = enabled_by_launch();
   if (!m_active) return;
+  s_active = this;
   follow_scene_loads();
   use_desktop_input_everywhere();
   if (m_touch_layout) m_touch_layout->set_active(false);
@@ -56,17 +55,13 @@ void desktop_controls::update() {
   auto* lc = level_controller::get();
   const bool paused = lc && lc->game_state() == level_controller::c_pause_state;
   if (paused == m_mouse_captured) capture_mouse(!paused);
-  namespace in = engine::input;
-  const bool mouse = in::mouse_present() && in::get_mouse_button(0);
-  const bool trigger = in::gamepad_connected() && in::gamepad_axis(in::pad_axis::right_trigger) > 0.0f;
-  MyGlobalData::b_isPressed = mouse || trigger;
 }
 
 void desktop_controls::on_destroy() {
   if (!m_active) return;
+  if (s_active == this) s_active = nullptr;
   // The next scene may be a menu that wants the pointer back.
   capture_mouse(false);
-  MyGlobalData::b_isPressed = false;
 }
 
 }  // namespace pellimor

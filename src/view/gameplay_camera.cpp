@@ -1,16 +1,13 @@
 #include "view/gameplay_camera.hpp"
 
 #include "frame/help_lib.hpp"
+#include "frame/player_command.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
-#include "platform/input/input.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "settings/help_lib_settings.hpp"
-#include "view/btn_fire.hpp"
-#include "view/input_slide_on_image.hpp"
-#include "view/stick_controller.hpp"
 
 namespace pellimor {
 
@@ -27,60 +24,12 @@ void gameplay_camera::start() {
 }
 
 void gameplay_camera::on_update() {
-  if (b_useMobile)
-    Mobile_Input();
-  else
-    PC_Input();
+  // The frame's command reads the touch layout or the devices, as b_useMobile says.
+  const player_command& command = player_command::current();
+  m_movementInput = command.move;
+  compute_rotation(command.look);
   // One step budget for all three axes: a full reversal of one axis takes a second.
   m_movement = engine::math::move_towards(m_movement, m_movementInput, c_smoothing_rate * engine::time::delta());
-}
-
-void gameplay_camera::PC_Input() {
-  namespace in = engine::input;
-  m_movementInput = engine::vec3(0.0f);
-  if (in::gamepad_connected()) {
-    auto dpad = [](in::pad_button plus, in::pad_button minus) {
-      return (in::gamepad_button(plus) ? 1.0f : 0.0f) - (in::gamepad_button(minus) ? 1.0f : 0.0f);
-    };
-    m_movementInput.x = engine::math::clamp(
-        in::gamepad_axis(in::pad_axis::left_x) + dpad(in::pad_button::dpad_right, in::pad_button::dpad_left), -1.0f, 1.0f);
-    m_movementInput.z = engine::math::clamp(
-        in::gamepad_axis(in::pad_axis::left_y) + dpad(in::pad_button::dpad_up, in::pad_button::dpad_down), -1.0f, 1.0f);
-    if (in::gamepad_button(in::pad_button::left_shoulder))
-      m_movementInput.y = 1.0f;
-    else if (in::gamepad_button(in::pad_button::right_shoulder))
-      m_movementInput.y = -1.0f;
-    const float dt = engine::time::delta();
-    compute_rotation({in::gamepad_axis(in::pad_axis::right_x) * c_pad_look_rate * dt,
-                      in::gamepad_axis(in::pad_axis::right_y) * c_pad_look_rate * dt});
-    return;
-  }
-  if (in::keyboard_present()) {
-    using in::key;
-    auto down = [](key a, key b) { return in::get_key(a) || in::get_key(b); };
-    if (down(key::w, key::up_arrow))
-      m_movementInput.z = 1.0f;
-    else if (down(key::s, key::down_arrow))
-      m_movementInput.z = -1.0f;
-    if (down(key::d, key::right_arrow))
-      m_movementInput.x = 1.0f;
-    else if (down(key::a, key::left_arrow))
-      m_movementInput.x = -1.0f;
-    if (down(key::e, key::del))
-      m_movementInput.y = 1.0f;
-    else if (down(key::q, key::page_down))
-      m_movementInput.y = -1.0f;
-  }
-  if (in::mouse_present()) compute_rotation(in::mouse_delta() * c_mouse_look_scale);
-}
-
-void gameplay_camera::Mobile_Input() {
-  m_movementInput = engine::vec3(0.0f);
-  m_movementInput.x = engine::math::clamp(c_joystickCom->dire.x, -1.0f, 1.0f);
-  m_movementInput.z = engine::math::clamp(c_joystickCom->dire.y, -1.0f, 1.0f);
-  if (c_downBtn->b_isPress) m_movementInput.y = -1.0f;
-  if (c_upBtn->b_isPress) m_movementInput.y = 1.0f;
-  compute_rotation(c_inputSlideImage->m_delta);
 }
 
 void gameplay_camera::compute_rotation(engine::vec2 axis_input) {

@@ -14,8 +14,9 @@ class Input_SlideOnImage;
 
 namespace pellimor {
 
-// The endoscope: turns the player's input into a smoothed movement that drives its rigid body
-// every physics step, and into yaw and pitch that set its rotation every frame. The level
+// The endoscope: turns the frame's player_command into a smoothed movement that drives its rigid
+// body every physics step, and into yaw and pitch that set its rotation every frame. Its touch
+// controls (set in the scene) and b_useMobile tell the command's builder where to read. The level
 // controller calls on_update and on_fixed_update only while the level is being played.
 class gameplay_camera : public generic_singleton<gameplay_camera> {
  public:
@@ -63,8 +64,6 @@ class gameplay_camera : public generic_singleton<gameplay_camera> {
   static float clamp_angle(float angle, float min, float max);
 
  private:
-  void PC_Input();
-  void Mobile_Input();
   void compute_rotation(engine::vec2 axis_input);
 };
 

@@ -11,11 +11,14 @@ engine::vec2 Input_SlideOnImage::finger_position() const {
   return engine::vec2(m_mousePos);
 }
 
+engine::vec2 Input_SlideOnImage::look_delta() const {
+  const engine::vec2 d = finger_position() - engine::vec2(m_mousePos);
+  return glm::dot(d, d) < 1e-10f ? engine::vec2(0.0f) : m_delta;
+}
+
 void Input_SlideOnImage::update() {
-  const engine::vec2 p = finger_position();
-  const engine::vec2 d = p - engine::vec2(m_mousePos);
-  if (glm::dot(d, d) < 1e-10f) m_delta = engine::vec2(0.0f);
-  m_mousePos = engine::vec3(p, 0.0f);
+  m_delta = look_delta();
+  m_mousePos = engine::vec3(finger_position(), 0.0f);
 }
 
 void Input_SlideOnImage::let_go() {

@@ -18,6 +18,10 @@ class Input_SlideOnImage : public engine::component,
   float m_scale = 0.15f;
   engine::vec3 m_mousePos{0.0f};
 
+  // This frame's delta, as update() will leave it: zero once the finger rests. Whoever reads it
+  // before this update (the player command's builder) sees the same.
+  engine::vec2 look_delta() const;
+
   void update() override;
   void on_disable() override;
 

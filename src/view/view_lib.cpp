@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "platform/input/input.hpp"
+#include "frame/player_command.hpp"
 #include "platform/scene/transform.hpp"
-#include "view/my_global_data.hpp"
 #include "view/rotation_waypoint_manager.hpp"
 
 namespace pellimor {
@@ -29,7 +28,7 @@ engine::transform* nearest(const engine::vec3& position, const engine::transform
 
 void view_lib::get_fire_button_input(bool& pressed, bool& held, bool& released) {
   pressed = held = released = false;
-  if (MyGlobalData::b_isPressed) {
+  if (player_command::current().fire) {
     if (s_fire_button_held)
       held = true;
     else
@@ -39,13 +38,6 @@ void view_lib::get_fire_button_input(bool& pressed, bool& held, bool& released) 
     if (s_fire_button_held) released = true;
     s_fire_button_held = false;
   }
-}
-
-bool view_lib::get_fire_button_input_simple() {
-  namespace in = engine::input;
-  if (in::gamepad_connected()) return in::gamepad_axis(in::pad_axis::right_trigger) > 0.0f;
-  if (in::mouse_present()) return in::get_mouse_button(0);
-  return false;
 }
 
 engine::transform* view_lib::find_nearest_waypoint(const engine::vec3& position) { return nearest(position, nullptr); }

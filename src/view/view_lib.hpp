@@ -14,12 +14,11 @@ class view_lib {
   // The fire state seen by the previous get_fire_button_input call.
   static inline bool s_fire_button_held = false;
 
-  // Pressed on the first frame of a hold of the fire flag, held on every later one, released on
-  // the first frame after it; at most one is true. One shared state: call it once per frame,
-  // from one caller (the instrument in hand).
+  // The player command's fire, against what the previous call saw: pressed on the first call
+  // of a hold, held on every later one, released on the first call after it; at most one is
+  // true. One shared state, called once per frame by the instrument in hand: edges since it last
+  // looked, so a release during a switch or a panel still reaches it.
   static void get_fire_button_input(bool& pressed, bool& held, bool& released);
-  // The gamepad's right trigger when a gamepad is connected, else the left mouse button.
-  static bool get_fire_button_input_simple();
 
   // The scene's waypoint nearest to a position, measured from each waypoint's local position;
   // ties go to the later waypoint. Null when the scene has none within 1000 units.

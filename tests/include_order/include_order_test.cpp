@@ -100,7 +100,6 @@ const std::set<include_edge> known_exceptions = {
     {"frame/level_controller.cpp", "menus/pause_ui.hpp"},
     {"frame/level_controller.cpp", "menus/tutorial_ui_manager.hpp"},
     {"frame/level_controller.cpp", "view/gameplay_camera.hpp"},
-    {"frame/level_controller.cpp", "view/view_lib.hpp"},
     {"frame/startup_controller.cpp", "settings/game_options.hpp"},
     {"instruments/scanner.cpp", "story/scan_result_controller.hpp"},
     {"instruments/scanner.cpp", "story/scan_result_ui.hpp"},

@@ -44,8 +44,7 @@ class scanner_test : public ::testing::Test {
 TEST_F(scanner_test, fire_held_from_before_it_was_ready_scans_nothing) {
   // The outgoing instrument last read fire held (a touch switch while firing).
   level.fire(true);
-  bool pressed = false, held = false, released = false;
-  pellimor::view_lib::get_fire_button_input(pressed, held, released);
+  pellimor::view_lib::s_fire_button_held = true;
   level.step(30);
   EXPECT_EQ(sc->m_weapon_use_state, 0);
   EXPECT_FLOAT_EQ(sc->m_scan_progress[k_polyp], 0.0f);

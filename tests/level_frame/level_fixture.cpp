@@ -55,7 +55,7 @@ void level_fixture::TearDown() {
   MyGlobalData::b_isPressed = false;
 }
 
-void level_fixture::load_level(const std::vector<json>& extra) {
+void level_fixture::load_level(const std::vector<json>& extra, const std::vector<json>& after) {
   json objects = json::array();
   objects.push_back({{"name", "persistent_data"}, {"components", {{{"type", "persistent_data"}}}}});
   objects.push_back({{"name", "language_strings"}, {"components", {{{"type", "language_strings"}}}}});
@@ -80,6 +80,7 @@ void level_fixture::load_level(const std::vector<json>& extra) {
   objects.push_back({{"name", "instruments"}});
   for (auto& e : extra) objects.push_back(e);
   objects.push_back({{"name", "level_controller"}, {"components", {{{"type", "level_controller"}}}}});
+  for (auto& e : after) objects.push_back(e);
   w.load_scene_json({{"objects", objects}}, "lf_test_level");
   auto* holder = engine::world::instance().find("/instruments");
   holder->add_component<noting_instrument<1>>();

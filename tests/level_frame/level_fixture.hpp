@@ -15,6 +15,7 @@
 #include "instruments/instrument.hpp"
 #include "platform/app/headless_world.hpp"
 #include "platform/input/input.hpp"
+#include "view/view_lib.hpp"
 
 namespace test {
 
@@ -25,7 +26,12 @@ class noting_instrument : public pellimor::instrument_component<noting_instrumen
  public:
   void switch_weapon_out() override { note("out"); }
   void switch_weapon_in(bool empty) override { note(empty ? "in(empty)" : "in"); }
-  void weapon_state_update() override { note("update"); }
+  // Notes "fire" on a frame the fire button went down, as an instrument reads it.
+  void weapon_state_update() override {
+    bool pressed = false, held = false, released = false;
+    pellimor::view_lib::get_fire_button_input(pressed, held, released);
+    note(pressed ? "fire" : "update");
+  }
   void on_game_pause() override { note("pause"); }
   void stop_all_sounds_and_particles() override { note("stop"); }
 
@@ -41,8 +47,8 @@ class level_fixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // The level scene; extra root objects (JSON) go before the level controller.
-  void load_level(const std::vector<nlohmann::json>& extra = {});
+  // The level scene; extra root objects (JSON) go before the level controller, `after` after it.
+  void load_level(const std::vector<nlohmann::json>& extra = {}, const std::vector<nlohmann::json>& after = {});
   // Steps until the controller plays (the 5 s fade in).
   void play();
   // Runs fn at the start of the frame `frames_ahead` frames from now (0: the next frame).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "frame/player_command.hpp"
 #include "platform/app/headless_world.hpp"
 #include "platform/app/launch_options.hpp"
 #include "platform/input/input.hpp"
@@ -29,6 +30,7 @@ struct desktop_controls : ::testing::Test {
                             {{"type", "gameplay_camera"}, {"b_useMobile", true}}}}},
            {{"name", "desktop"}, {"components", {{{"type", "desktop_controls"}, {"m_touch_layout", "/touch_canvas"}}}}}}}});
   }
+  static bool fire() { return pellimor::player_command::current().fire; }
   bool touch_layout_shown() { return engine::world::instance().find("/touch_canvas")->active_self(); }
 };
 
@@ -40,17 +42,17 @@ TEST_F(desktop_controls, the_option_hides_the_touch_layout_and_turns_the_endosco
   // Fire comes from the left mouse button or the gamepad's right trigger.
   ctl::mouse_button(0, true);
   w.step();
-  EXPECT_TRUE(MyGlobalData::b_isPressed);
+  EXPECT_TRUE(fire());
   ctl::mouse_button(0, false);
   w.step();
-  EXPECT_FALSE(MyGlobalData::b_isPressed);
+  EXPECT_FALSE(fire());
   ctl::pad_connected(true);
   ctl::pad_axis_value(engine::input::pad_axis::right_trigger, 0.6f);
   w.step();
-  EXPECT_TRUE(MyGlobalData::b_isPressed);
+  EXPECT_TRUE(fire());
   ctl::pad_connected(false);
   w.step();
-  EXPECT_FALSE(MyGlobalData::b_isPressed);
+  EXPECT_FALSE(fire());
 }
 
 TEST_F(desktop_controls, without_the_option_the_phone_layout_stays) {
@@ -59,7 +61,7 @@ TEST_F(desktop_controls, without_the_option_the_phone_layout_stays) {
   EXPECT_TRUE(gameplay_camera::get()->b_useMobile);
   ctl::mouse_button(0, true);
   w.step();
-  EXPECT_FALSE(MyGlobalData::b_isPressed) << "on the phone layout only the fire button fires";
+  EXPECT_FALSE(fire()) << "on the phone layout only the fire button fires";
 }
 
 }  // namespace
