@@ -26,14 +26,14 @@ namespace {
 namespace in = engine::input;
 using engine::vec2;
 
-const engine::option_registration k_option(monkey::c_option, true, "play at random from this seed (soak runs)");
+const engine::option_registration k_monkey_option(monkey::c_option, true, "play at random from this seed (soak runs)");
 const engine::option_registration k_minutes_option("--monkey-minutes", true, "... for this many minutes of wall time");
 const engine::option_registration k_record_option("--monkey-record", true, "... writing the input it gave to FILE");
 const engine::option_registration k_stay_option("--monkey-stay", true, "... staying at most this many seconds in a scene");
 // After the autopilot (5), before the pointer events are read (20).
-const engine::subsystem_registration<monkey> k_service(6);
+const engine::subsystem_registration<monkey> k_monkey_service(6);
 
-monkey* s_live = nullptr;
+monkey* s_live_monkey = nullptr;
 
 double wall_seconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -71,12 +71,12 @@ bool monkey::start(const engine::launch_options& o) {
   }
   m_autopilot = o.has(autopilot::c_option);
   set_autopilot(false);
-  s_live = this;
+  s_live_monkey = this;
   static bool listening = false;
   if (!listening) {
     listening = true;
     engine::scene_manager::add_loaded_listener([](const std::string& name) {
-      if (s_live) s_live->on_scene_loaded(name);
+      if (s_live_monkey) s_live_monkey->on_scene_loaded(name);
     });
   }
   engine::log::info("monkey: seed " + seed);
@@ -99,7 +99,7 @@ void monkey::shutdown() {
     m_record = nullptr;
   }
   set_autopilot(false);
-  s_live = nullptr;
+  s_live_monkey = nullptr;
 }
 
 void monkey::on_scene_loaded(const std::string& name) {

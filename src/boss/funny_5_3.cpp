@@ -24,9 +24,9 @@ using engine::vec3;
 
 namespace {
 
-template <class T> T* part(engine::scene_object* o) { return o ? o->get_component<T>() : nullptr; }
+template <class T> T* component_of(engine::scene_object* o) { return o ? o->get_component<T>() : nullptr; }
 
-const std::string& clip(std::size_t i) { return help_lib::s_clown_clips[i]; }
+const std::string& clown_clip(std::size_t i) { return help_lib::s_clown_clips[i]; }
 
 void play(audio_controller* a, float fade) {
   if (a) a->play(fade);
@@ -57,24 +57,24 @@ void funny_5_3::start() {
     auto& list = i <= 3 ? m_retreat_list_0 : i <= 8 ? m_retreat_list_1 : i <= 12 ? m_retreat_list_2 : m_retreat_list_3;
     list.push_back(find_pos(n));
   }
-  m_worm_instancer = part<worm_instancer>(find_go("/mouth_worm_instancer"));
-  m_cream_spray_particle = part<engine::particle_system>(find_go("/cream_spray"));
-  m_cream_spray_audio = part<engine::audio_source>(find_go("/cream_spray"));
+  m_worm_instancer = component_of<worm_instancer>(find_go("/mouth_worm_instancer"));
+  m_cream_spray_particle = component_of<engine::particle_system>(find_go("/cream_spray"));
+  m_cream_spray_audio = component_of<engine::audio_source>(find_go("/cream_spray"));
   if (auto* o = find_go("left_eye_jnt")) m_left_eye_tr = &o->transform();
   if (auto* o = find_go("right_eye_jnt")) m_right_eye_tr = &o->transform();
-  m_left_eye_blood_particle = part<engine::particle_system>(find_go("/left_eye_blood"));
-  m_left_eye_blood_audio = part<engine::audio_source>(find_go("/left_eye_blood"));
-  m_right_eye_blood_particle = part<engine::particle_system>(find_go("/right_eye_blood"));
-  m_right_eye_blood_audio = part<engine::audio_source>(find_go("/right_eye_blood"));
-  m_dissolve_blood_particle = part<engine::particle_system>(find_go("/dissolve_blood"));
+  m_left_eye_blood_particle = component_of<engine::particle_system>(find_go("/left_eye_blood"));
+  m_left_eye_blood_audio = component_of<engine::audio_source>(find_go("/left_eye_blood"));
+  m_right_eye_blood_particle = component_of<engine::particle_system>(find_go("/right_eye_blood"));
+  m_right_eye_blood_audio = component_of<engine::audio_source>(find_go("/right_eye_blood"));
+  m_dissolve_blood_particle = component_of<engine::particle_system>(find_go("/dissolve_blood"));
   for (std::size_t i = 0; i < m_death_worms.size(); ++i)
-    m_death_worms[i] = part<worm_instancer>(find_go("/death_worm_instancer_" + std::to_string(i)));
-  m_chewing_sound = part<audio_controller>(find_go("/clown_chewing_sound"));
-  m_roar2_sound = part<audio_controller>(find_go("/clown_roar2_sound"));
-  m_pain_sound = part<audio_controller>(find_go("/clown_pain_sound"));
-  m_first_retreat_sound = part<audio_controller>(find_go("/clown_first_retreat_sound"));
-  m_cry_sound = part<audio_controller>(find_go("/clown_cry_sound"));
-  m_death_sound = part<audio_controller>(find_go("/clown_death_sound"));
+    m_death_worms[i] = component_of<worm_instancer>(find_go("/death_worm_instancer_" + std::to_string(i)));
+  m_chewing_sound = component_of<audio_controller>(find_go("/clown_chewing_sound"));
+  m_roar2_sound = component_of<audio_controller>(find_go("/clown_roar2_sound"));
+  m_pain_sound = component_of<audio_controller>(find_go("/clown_pain_sound"));
+  m_first_retreat_sound = component_of<audio_controller>(find_go("/clown_first_retreat_sound"));
+  m_cry_sound = component_of<audio_controller>(find_go("/clown_cry_sound"));
+  m_death_sound = component_of<audio_controller>(find_go("/clown_death_sound"));
 
   m_left_eye_hp = m_right_eye_hp = m_final_hp = m_hp = c_hp_max;
   m_anim_state = c_calm;
@@ -278,11 +278,11 @@ void funny_5_3::late_update() {
   m_no_pain_time += engine::time::delta();
 }
 
-void funny_5_3::to_chewing_anim(float fade_speed) { cross_fade_unless_playing(clip(3), fade_speed); }
-void funny_5_3::to_pain_anim(float fade_speed) { cross_fade_unless_playing(clip(6), fade_speed); }
-void funny_5_3::to_retreat_anim(float fade_speed) { cross_fade_unless_playing(clip(5), fade_speed); }
-void funny_5_3::to_roar2_anim(float) { cross_fade_unless_playing(clip(7), 0.3f); }
-void funny_5_3::to_waiting_anim(float) { cross_fade_unless_playing(clip(8), 0.3f); }
-void funny_5_3::to_death_anim(float) { cross_fade_unless_playing(clip(9), 0.3f); }
+void funny_5_3::to_chewing_anim(float fade_speed) { cross_fade_unless_playing(clown_clip(3), fade_speed); }
+void funny_5_3::to_pain_anim(float fade_speed) { cross_fade_unless_playing(clown_clip(6), fade_speed); }
+void funny_5_3::to_retreat_anim(float fade_speed) { cross_fade_unless_playing(clown_clip(5), fade_speed); }
+void funny_5_3::to_roar2_anim(float) { cross_fade_unless_playing(clown_clip(7), 0.3f); }
+void funny_5_3::to_waiting_anim(float) { cross_fade_unless_playing(clown_clip(8), 0.3f); }
+void funny_5_3::to_death_anim(float) { cross_fade_unless_playing(clown_clip(9), 0.3f); }
 
 }  // namespace pellimor

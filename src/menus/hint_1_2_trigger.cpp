@@ -52,7 +52,7 @@ void hint_1_2_trigger::update() {
 }
 
 namespace {
-const engine::registration<hint_1_2_trigger> k_reg("hint_1_2_trigger");
+const engine::registration<hint_1_2_trigger> k_hint_1_2_trigger("hint_1_2_trigger");
 }
 
 }  // namespace pellimor

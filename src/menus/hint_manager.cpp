@@ -55,7 +55,7 @@ void hint_manager::on_flush() {
 }
 
 namespace {
-const engine::registration<hint_manager> k_reg("hint_manager");
+const engine::registration<hint_manager> k_hint_manager("hint_manager");
 }
 
 }  // namespace pellimor

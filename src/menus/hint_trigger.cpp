@@ -14,7 +14,7 @@ void hint_trigger::on_trigger_enter(engine::collider&) {
 }
 
 namespace {
-const engine::registration<hint_trigger> k_reg("hint_trigger");
+const engine::registration<hint_trigger> k_hint_trigger("hint_trigger");
 }
 
 }  // namespace pellimor

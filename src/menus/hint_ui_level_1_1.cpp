@@ -25,7 +25,7 @@ void hint_ui_level_1_1::refresh_strings() {
 }
 
 namespace {
-const engine::registration<hint_ui_level_1_1> k_reg("hint_ui_level_1_1");
+const engine::registration<hint_ui_level_1_1> k_hint_ui_level_1_1("hint_ui_level_1_1");
 }
 
 }  // namespace pellimor

@@ -14,7 +14,7 @@ void hint_ui_level_1_2::refresh_strings() {
 }
 
 namespace {
-const engine::registration<hint_ui_level_1_2> k_reg("hint_ui_level_1_2");
+const engine::registration<hint_ui_level_1_2> k_hint_ui_level_1_2("hint_ui_level_1_2");
 }
 
 }  // namespace pellimor

@@ -14,7 +14,7 @@ namespace pellimor {
 namespace {
 
 const engine::registration<new_game_ui> k_new_game_ui("new_game_ui");
-const engine::ui::method_registration<new_game_ui> k_cancel("OnClick_Cancel", &new_game_ui::OnClick_Cancel);
+const engine::ui::method_registration<new_game_ui> k_new_game_cancel("OnClick_Cancel", &new_game_ui::OnClick_Cancel);
 
 void set_from(engine::ui::text* t, const language_table& table, std::size_t position) {
   const auto& strings = table[help_lib::get_current_language()];

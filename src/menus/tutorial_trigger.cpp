@@ -29,7 +29,7 @@ void tutorial_trigger::on_trigger_enter(engine::collider&) {
 }
 
 namespace {
-const engine::registration<tutorial_trigger> k_reg("tutorial_trigger");
+const engine::registration<tutorial_trigger> k_tutorial_trigger("tutorial_trigger");
 }
 
 }  // namespace pellimor

@@ -40,7 +40,7 @@ void tutorial_ui::update() {
 }
 
 namespace {
-const engine::registration<tutorial_ui> k_reg("tutorial_ui");
+const engine::registration<tutorial_ui> k_tutorial_ui("tutorial_ui");
 }
 
 }  // namespace pellimor

@@ -80,7 +80,7 @@ void tutorial_ui_manager::on_tutorial_trigger(int _tut_index) {
 }
 
 namespace {
-const engine::registration<tutorial_ui_manager> k_reg("tutorial_ui_manager");
+const engine::registration<tutorial_ui_manager> k_tutorial_ui_manager("tutorial_ui_manager");
 }
 
 }  // namespace pellimor

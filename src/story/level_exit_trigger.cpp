@@ -21,7 +21,7 @@ void level_exit_trigger::on_trigger_enter(engine::collider&) {
 }
 
 namespace {
-const engine::registration<level_exit_trigger> k_reg("level_exit_trigger");
+const engine::registration<level_exit_trigger> k_level_exit_trigger("level_exit_trigger");
 }
 
 }  // namespace pellimor

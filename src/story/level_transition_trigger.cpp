@@ -19,7 +19,7 @@ void level_transition_trigger::on_trigger_enter(engine::collider&) {
 }
 
 namespace {
-const engine::registration<level_transition_trigger> k_reg("level_transition_trigger");
+const engine::registration<level_transition_trigger> k_level_transition_trigger("level_transition_trigger");
 }
 
 }  // namespace pellimor

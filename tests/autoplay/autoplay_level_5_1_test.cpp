@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr int c_first_step = 22;  // level_5_1_scene in the level sequence
+constexpr int c_level_5_1 = 22;  // level_5_1_scene in the level sequence
 
 TEST(autoplay_level_5, the_autopilot_goes_through_the_door_and_out_of_the_first_step) {
   autoplay_run::run run("level_5_1");
-  const auto r = run.play_from(c_first_step, "level_5_2_scene", 16000);
+  const auto r = run.play_from(c_level_5_1, "level_5_2_scene", 16000);
   ASSERT_EQ(r.exit_code, 0) << r.log;
   ASSERT_GE(r.steps.size(), 1u) << "did not get out within the budget\n" << r.log;
   EXPECT_EQ(r.steps[0].scene, "level_5_1_scene");
@@ -20,7 +20,7 @@ TEST(autoplay_level_5, the_autopilot_goes_through_the_door_and_out_of_the_first_
   std::printf("level_5_1_scene: %ld frames, %.1f s\n", r.steps[0].frames, r.steps[0].seconds);
 
   ASSERT_FALSE(r.progress.is_discarded());
-  EXPECT_EQ(r.progress["seq"], c_first_step + 1) << "the second step of the last patient comes next";
+  EXPECT_EQ(r.progress["seq"], c_level_5_1 + 1) << "the second step of the last patient comes next";
   EXPECT_GT(r.progress["prog4"][1].get<int>(), 0) << "the step's ailments were counted";
 }
 

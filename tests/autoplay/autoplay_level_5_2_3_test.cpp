@@ -10,11 +10,11 @@
 namespace {
 
 constexpr int c_chase = 23;  // level_5_2_scene in the level sequence
-constexpr int c_frame_budget = 30000;
+constexpr int c_chase_frame_budget = 30000;
 
 TEST(autoplay_level_5_monster, the_autopilot_survives_the_chase_and_kills_the_monster) {
   autoplay_run::run run("level_5_2_3");
-  const auto r = run.play_from(c_chase, "loading_screen_scene", c_frame_budget, "--autoplay-trace");
+  const auto r = run.play_from(c_chase, "loading_screen_scene", c_chase_frame_budget, "--autoplay-trace");
   ASSERT_EQ(r.exit_code, 0) << r.log;
   ASSERT_NE(r.log.find("scene: loading_screen_scene"), std::string::npos) << "did not get through within the budget";
   ASSERT_EQ(r.steps.size(), 2u) << r.log;

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int c_frame_budget = 40000;  // about 22 minutes of play at 30 frames a second
+constexpr int c_level_frame_budget = 40000;  // about 22 minutes of play at 30 frames a second
 
 struct step_timing {
   std::string scene;
@@ -58,7 +58,7 @@ TEST_P(autoplay_level, the_autopilot_plays_the_three_steps_and_clears_enough_for
   const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy ") +
                           PELLIMOR_BINARY + " --no-render --scene level_base_scene --autoplay" +
                           " --fixed-frame-time 0.033 --seed 7 --no-ads --quit-on-scene loading_screen_scene" +
-                          " --frames " + std::to_string(c_frame_budget) + " --data-dir " + dir.string() + " > " +
+                          " --frames " + std::to_string(c_level_frame_budget) + " --data-dir " + dir.string() + " > " +
                           (dir / "log.txt").string() + " 2>&1";
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log();
@@ -80,7 +80,7 @@ TEST_P(autoplay_level, the_autopilot_plays_the_three_steps_and_clears_enough_for
     RecordProperty(expected + "_seconds", std::to_string(steps[i].seconds));
     std::printf("%s: %ld frames, %.1f s\n", steps[i].scene.c_str(), steps[i].frames, steps[i].seconds);
   }
-  EXPECT_LE(total, c_frame_budget);
+  EXPECT_LE(total, c_level_frame_budget);
 
   std::ifstream in(dir / "pdata.colon");
   const auto progress = nlohmann::json::parse(in, nullptr, false);

@@ -27,7 +27,7 @@ using nlohmann::json;
 namespace help_lib = pellimor::help_lib;
 using pellimor::thing_type;
 
-constexpr int c_frame_budget = 160000;  // the whole game takes about 115000 frames (63 min of play)
+constexpr int c_game_frame_budget = 160000;  // the whole game takes about 115000 frames (63 min of play)
 
 std::vector<std::string> gameplay_steps() {
   std::vector<std::string> out;
@@ -62,7 +62,7 @@ TEST(autoplay_whole_game, from_new_game_to_the_end_and_back_to_the_menu) {
 
   autoplay_run::run run("whole_game");
   const auto started = std::chrono::steady_clock::now();
-  const auto r = run.play_new_game("main_menu_scene:2", c_frame_budget);
+  const auto r = run.play_new_game("main_menu_scene:2", c_game_frame_budget);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   const std::string& out = r.log;
   ASSERT_EQ(r.exit_code, 0) << out.substr(out.size() > 20000 ? out.size() - 20000 : 0);

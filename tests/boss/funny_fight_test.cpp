@@ -22,7 +22,7 @@ using engine::vec3;
 using pellimor::funny_5_3;
 namespace help_lib = pellimor::help_lib;
 
-const std::string& clip(int i) { return help_lib::s_clown_clips[static_cast<std::size_t>(i)]; }
+const std::string& clown_clip(int i) { return help_lib::s_clown_clips[static_cast<std::size_t>(i)]; }
 
 struct fight : ::testing::Test {
   test::boss_stage stage;
@@ -66,7 +66,7 @@ TEST_F(fight, starts_chewing_at_its_first_stand_with_every_target_whole) {
   for (auto* w : f->m_death_worms) EXPECT_NE(w, nullptr);
   EXPECT_NE(f->m_worm_instancer, nullptr);
   stage.step(30);
-  EXPECT_TRUE(f->m_anim->is_playing(clip(3)));
+  EXPECT_TRUE(f->m_anim->is_playing(clown_clip(3)));
   EXPECT_TRUE(f->m_chewing_sound->m_is_playing);
 }
 
@@ -125,7 +125,7 @@ TEST_F(fight, each_stand_falls_to_one_target_and_damage_in_a_retreat_never_advan
   const vec3 stand0 = f->m_rigidbody->position();
   hurt(left, 3.45);
   ASSERT_EQ(f->m_state, funny_5_3::c_first_retreat);
-  EXPECT_TRUE(f->m_anim->is_playing(clip(5)));
+  EXPECT_TRUE(f->m_anim->is_playing(clown_clip(5)));
   EXPECT_TRUE(f->m_cream_spray_particle->is_playing());
   EXPECT_TRUE(f->m_first_retreat_sound->m_is_playing);
   // Worms pour from its mouth, 13 of them a third of a second apart.
@@ -143,7 +143,7 @@ TEST_F(fight, each_stand_falls_to_one_target_and_damage_in_a_retreat_never_advan
   EXPECT_FALSE(f->m_cream_spray_particle->is_playing());
   stage.step_seconds(4.0);
   EXPECT_EQ(worms(), 13);
-  EXPECT_TRUE(f->m_anim->is_playing(clip(8)));
+  EXPECT_TRUE(f->m_anim->is_playing(clown_clip(8)));
   EXPECT_TRUE(f->m_cry_sound->m_is_playing);
 
   hurt(right, 3.45);
@@ -177,7 +177,7 @@ TEST_F(fight, the_fourth_target_comes_in_the_last_stand_and_starts_its_death) {
   hurt(mouth, 0.15);
   ASSERT_EQ(f->m_state, funny_5_3::c_dying);
   const float death = engine::time::now();
-  EXPECT_TRUE(f->m_anim->is_playing(clip(9)));
+  EXPECT_TRUE(f->m_anim->is_playing(clown_clip(9)));
   EXPECT_TRUE(f->m_dissolve_blood_particle->is_playing());
   EXPECT_TRUE(f->m_death_sound->m_is_playing);
   EXPECT_TRUE(f->m_end_gib->active_self());
@@ -202,14 +202,14 @@ TEST_F(fight, roars_at_the_player_half_a_second_after_the_hurting_stops) {
   hurt(mouth, 0.4);
   EXPECT_EQ(f->m_anim_state, funny_5_3::c_in_pain);
   stage.step(10);
-  EXPECT_TRUE(f->m_anim->is_playing(clip(6)));
+  EXPECT_TRUE(f->m_anim->is_playing(clown_clip(6)));
   EXPECT_TRUE(f->m_pain_sound->m_is_playing);
   EXPECT_EQ(f->m_anim_state, funny_5_3::c_in_pain);  // 0.2 s without pain
   stage.step(18);
   EXPECT_EQ(f->m_anim_state, funny_5_3::c_roaring);  // 0.56 s
   stage.step(120);
   EXPECT_EQ(f->m_anim_state, funny_5_3::c_roaring);
-  EXPECT_TRUE(f->m_anim->is_playing(clip(7)));
+  EXPECT_TRUE(f->m_anim->is_playing(clown_clip(7)));
   EXPECT_TRUE(f->m_roar2_sound->m_is_playing);
   // Turned to the camera, off to the side.
   const vec3 to_cam = glm::normalize(stage.camera->transform().position() - f->m_rigidbody->position());

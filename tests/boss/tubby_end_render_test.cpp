@@ -17,13 +17,13 @@ using engine::quat;
 using engine::vec3;
 using nlohmann::json;
 
-struct frame {
+struct shot {
   std::vector<std::uint8_t> px;
   int w = 0, h = 0;
 };
 
-frame shoot(const std::filesystem::path& file) {
-  frame f;
+shot take_shot(const std::filesystem::path& file) {
+  shot f;
   f.px = engine::graphics::capture_window(&f.w, &f.h);
   engine::graphics::save_window_png(file.string());
   std::printf("[ shot ] %s\n", file.string().c_str());
@@ -31,12 +31,12 @@ frame shoot(const std::filesystem::path& file) {
 }
 
 // The creature's pale skin: light, warm and far less saturated than the wall.
-bool is_pale(const frame& f, std::size_t i) {
+bool is_pale(const shot& f, std::size_t i) {
   const int r = f.px[i], g = f.px[i + 1], b = f.px[i + 2];
   return r > 110 && 100 * g > 64 * r && 100 * b > 55 * r;
 }
 
-int pale(const frame& f) {
+int pale(const shot& f) {
   int n = 0;
   for (std::size_t i = 0; i + 3 < f.px.size(); i += 4) n += is_pale(f, i);
   return n;
@@ -44,7 +44,7 @@ int pale(const frame& f) {
 
 // Pixels that are skin in one frame and not in the other: how much the creature moved (the
 // pulsating wall around it never passes for skin).
-int moved(const frame& a, const frame& b) {
+int moved(const shot& a, const shot& b) {
   int n = 0;
   for (std::size_t i = 0; i + 3 < a.px.size() && i + 3 < b.px.size(); i += 4) n += is_pale(a, i) != is_pale(b, i);
   return n;
@@ -81,19 +81,19 @@ TEST(tubby_end_render, shows_a_pale_creature_that_writhes_when_cut_and_bursts_in
                                                 {"m_intensity", 2.0}, {"m_range", 11}, {"m_spot_angle", 85}}})}});
   auto& t = level.creature(vec3(0, -2.5f, 3.0f), vec3(0, 0, -1));
   level.world.step_seconds(1.5);
-  const frame idle = shoot(shots / "tubby_idle.png");
+  const shot idle = take_shot(shots / "tubby_idle.png");
   level.step(13);
-  const frame idle_later = shoot(shots / "tubby_idle_later.png");
+  const shot idle_later = take_shot(shots / "tubby_idle_later.png");
 
   for (int i = 0; i < 25; ++i) {
     t.on_damaged();
     level.step();
   }
-  const frame pain = shoot(shots / "tubby_pain.png");
+  const shot pain = take_shot(shots / "tubby_pain.png");
 
   while (!level.cut(t)) level.step();
   level.step(12);
-  const frame burst = shoot(shots / "tubby_burst.png");
+  const shot burst = take_shot(shots / "tubby_burst.png");
 
   const int pale_idle = pale(idle);
   std::printf("[ skin ] idle %d, moved at rest %d, in pain %d, burst %d\n", pale_idle, moved(idle, idle_later),

@@ -16,15 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct run_result {
+struct terminal_run {
   int code;
   std::string output;
 };
 
-run_result run(const std::string& args) {
+terminal_run run_game(const std::string& args) {
   const std::string cmd = std::string(PELLIMOR_BINARY) + " " + args + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
-  run_result r{-1, {}};
+  terminal_run r{-1, {}};
   if (!p) return r;
   std::array<char, 512> buf{};
   while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
@@ -58,7 +58,7 @@ TEST(terminal, log_lines_are_plain_text_with_colour_only_for_a_terminal) {
 
 TEST(terminal, a_run_to_the_main_menu_says_each_thing_once_in_plain_english) {
   const fs::path dir = fs::temp_directory_path() / ("pellimor_terminal_" + std::to_string(::getpid()));
-  const auto r = run("--no-render --scene main_menu_scene --frames 90 --fixed-frame-time 0.033 --data-dir " + dir.string());
+  const auto r = run_game("--no-render --scene main_menu_scene --frames 90 --fixed-frame-time 0.033 --data-dir " + dir.string());
   fs::remove_all(dir);
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(count(r.output, "main_menu_scene"), 1u) << "a scene load is told once\n" << r.output;
@@ -73,17 +73,17 @@ TEST(terminal, the_screenshot_frame_counts_from_one_and_a_frame_past_the_end_is_
   fs::create_directories(dir);
   const std::string common = "--headless --scene engine_test_scene --fixed-frame-time 0.02 --frames 3 --data-dir " +
                              dir.string() + " --screenshot " + (dir / "shot.png").string();
-  const auto last = run(common + " --screenshot-frame 3");
+  const auto last = run_game(common + " --screenshot-frame 3");
   EXPECT_EQ(last.code, 0) << last.output;
   EXPECT_TRUE(fs::exists(dir / "shot.png")) << "frame 3 of 3 is the last one drawn\n" << last.output;
   fs::remove(dir / "shot.png");
 
-  const auto past = run(common + " --screenshot-frame 4");
+  const auto past = run_game(common + " --screenshot-frame 4");
   EXPECT_NE(past.code, 0);
   EXPECT_FALSE(fs::exists(dir / "shot.png"));
   EXPECT_NE(past.output.find("frame 4 was never drawn (the run ended after 3 frames)"), std::string::npos) << past.output;
 
-  EXPECT_NE(run(common + " --screenshot-frame 0").code, 0) << "frames count from 1";
+  EXPECT_NE(run_game(common + " --screenshot-frame 0").code, 0) << "frames count from 1";
   fs::remove_all(dir);
 }
 

@@ -18,16 +18,16 @@ namespace {
 using hints_test::object;
 namespace in = engine::input;
 
-engine::headless_world::settings twentieth() {
+engine::headless_world::settings tutorial_world() {
   engine::headless_world::settings s;
   s.frame_time = 0.05;
   return s;
 }
 
-bool shown(const std::string& path) { return object(path).active_self(); }
+bool is_shown(const std::string& path) { return object(path).active_self(); }
 
 struct tutorial : ::testing::Test {
-  engine::headless_world w{twentieth()};
+  engine::headless_world w{tutorial_world()};
   pellimor::tutorial_ui_manager* manager = nullptr;
 
   void SetUp() override {
@@ -61,22 +61,22 @@ TEST_F(tutorial, triggers_take_their_lesson_from_their_names_and_wait_hidden_unt
   EXPECT_EQ(object("/tutorial_switch_0").get_component<pellimor::tutorial_trigger>()->m_tut_index, 2);
   EXPECT_EQ(object("/tutorial_unnamed").get_component<pellimor::tutorial_trigger>()->m_tut_index, -1);
   for (const char* p : {"/tutorial_move_0", "/tutorial_switch_0", "/tutorial_move_kb_ui", "/tutorial_move_gp_ui"})
-    EXPECT_FALSE(shown(p)) << p;
+    EXPECT_FALSE(is_shown(p)) << p;
   enter(0);
-  EXPECT_FALSE(shown("/tutorial_move_kb_ui")) << "an unarmed trigger does nothing";
+  EXPECT_FALSE(is_shown("/tutorial_move_kb_ui")) << "an unarmed trigger does nothing";
   hints_test::probe_to(-10);
   w.step(2);
   manager->enable_all_triggers();
-  EXPECT_TRUE(shown("/tutorial_move_0"));
+  EXPECT_TRUE(is_shown("/tutorial_move_0"));
 }
 
 TEST_F(tutorial, the_keyboard_prompt_shows_its_lesson_for_six_seconds_with_its_picture_hidden) {
   in::control::set_devices(true, true, false);
   manager->enable_all_triggers();
   enter(0);
-  ASSERT_TRUE(shown("/tutorial_move_kb_ui"));
-  EXPECT_FALSE(shown("/tutorial_move_gp_ui"));
-  EXPECT_FALSE(shown("/tutorial_move_0")) << "spent";
+  ASSERT_TRUE(is_shown("/tutorial_move_kb_ui"));
+  EXPECT_FALSE(is_shown("/tutorial_move_gp_ui"));
+  EXPECT_FALSE(is_shown("/tutorial_move_0")) << "spent";
   auto* p = panel("/tutorial_move_kb_ui");
   const auto& texts = pellimor::help_lib::get_language_strings()->m_tutorial[pellimor::help_lib::get_current_language()];
   EXPECT_EQ(p->m_text->get_text(), texts[0]);
@@ -86,15 +86,15 @@ TEST_F(tutorial, the_keyboard_prompt_shows_its_lesson_for_six_seconds_with_its_p
   w.step_seconds(2.9);
   EXPECT_NEAR(p->m_delay->fill_amount(), 0.5f, 0.03f);
   w.step_seconds(3.2);
-  EXPECT_FALSE(shown("/tutorial_move_kb_ui"));
+  EXPECT_FALSE(is_shown("/tutorial_move_kb_ui"));
 }
 
 TEST_F(tutorial, a_gamepad_gets_the_gamepad_panel_and_sprites) {
   in::control::pad_connected(true);
   manager->enable_all_triggers();
   enter(5);
-  ASSERT_TRUE(shown("/tutorial_move_gp_ui"));
-  EXPECT_FALSE(shown("/tutorial_move_kb_ui"));
+  ASSERT_TRUE(is_shown("/tutorial_move_gp_ui"));
+  EXPECT_FALSE(is_shown("/tutorial_move_kb_ui"));
   auto* p = panel("/tutorial_move_gp_ui");
   EXPECT_EQ(p->m_image->sprite(), manager->m_sprites[1][2]);
   EXPECT_EQ(p->m_image->sprite(), engine::texture::load("sprites/tutorial/gp_switch_sprite"));
@@ -105,17 +105,17 @@ TEST_F(tutorial, without_keyboard_or_gamepad_nothing_shows_but_the_trigger_is_sp
   in::control::set_devices(false, false, true);
   manager->enable_all_triggers();
   enter(0);
-  EXPECT_FALSE(shown("/tutorial_move_kb_ui"));
-  EXPECT_FALSE(shown("/tutorial_move_gp_ui"));
-  EXPECT_FALSE(shown("/tutorial_move_0"));
+  EXPECT_FALSE(is_shown("/tutorial_move_kb_ui"));
+  EXPECT_FALSE(is_shown("/tutorial_move_gp_ui"));
+  EXPECT_FALSE(is_shown("/tutorial_move_0"));
 }
 
 TEST_F(tutorial, hide_all_uis_takes_the_prompt_away) {
   manager->enable_all_triggers();
   enter(0);
-  ASSERT_TRUE(shown("/tutorial_move_kb_ui"));
+  ASSERT_TRUE(is_shown("/tutorial_move_kb_ui"));
   manager->hide_all_uis();
-  EXPECT_FALSE(shown("/tutorial_move_kb_ui"));
+  EXPECT_FALSE(is_shown("/tutorial_move_kb_ui"));
 }
 
 TEST(tutorial_sprites, all_eight_exist_and_are_large_enough_for_a_phone) {

@@ -9,6 +9,7 @@
 #include "levels/level_expansion.hpp"
 #include "platform/io/resources.hpp"
 #include "platform/scene/data_error.hpp"
+#include "level_json.hpp"
 
 namespace {
 
@@ -17,27 +18,17 @@ using engine::vec3;
 using pellimor::level_description;
 using pellimor::level_expansion;
 
-vec3 v3(const json& j) { return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()}; }
-engine::quat q4(const json& j) { return {j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>()}; }
+using test::expand;
+using test::find;
+using test::level_scene;
+using test::q4;
+using test::v3;
 
-// A straight smooth tube of radius 2 along +z, 20 units long.
-json straight(const json& places) {
-  return {{"path", {{0, 0, 0}, {0, 0, 20}}},
-          {"radius", 2.0},
-          {"wall", {{"segments", 32}, {"noise", 0.0}, {"rings_per_unit", 2}}},
-          {"places", places}};
-}
-
-json expand(const json& d) { return level_expansion::expand(level_description::parse(d, "test.json"), "test.json"); }
-
-const json* find(const json& scene, const std::string& name) {
-  for (auto& o : scene["objects"])
-    if (o["name"] == name) return &o;
-  return nullptr;
-}
+// The straight test tube with these named places.
+json straight_with(const json& places) { return test::straight({{"places", places}}); }
 
 TEST(level_places, stand_on_the_centreline_towards_the_wall_on_it_or_across_the_tube) {
-  auto scene = expand(straight({
+  auto scene = expand(straight_with({
       {{"name", "marker"}, {"at", 5}, {"turn", 180}, {"template", "gameobjects/boss/funny_5_2"}},
       {{"name", "lamp"}, {"at", 6}, {"angle", 90}, {"offset", 0.5}},
       {{"name", "bite"}, {"at", 7}, {"angle", 180}, {"wall", true}, {"lift", 0.25},
@@ -88,7 +79,7 @@ TEST(level_places, bad_places_name_what_is_wrong) {
   };
   for (const auto& r : rows) {
     try {
-      expand(straight(json::array({r.place})));
+      expand(straight_with(json::array({r.place})));
       ADD_FAILURE() << "accepted " << r.place.dump();
     } catch (const engine::data_error& e) {
       EXPECT_NE(std::string(e.what()).find(r.must_name), std::string::npos) << e.what();
@@ -99,13 +90,7 @@ TEST(level_places, bad_places_name_what_is_wrong) {
 
 // ---- The monster's two steps ----
 
-json level_scene(const std::string& name) {
-  auto doc = json::parse(*engine::resources::load_text("scenes/" + name));
-  EXPECT_EQ(doc["generator"], "level");
-  return level_expansion::generate(doc, "scenes/" + name + ".json");
-}
-
-bool has_component(const json& o, const std::string& type) {
+bool object_has_component(const json& o, const std::string& type) {
   for (auto& c : o.value("components", json::array()))
     if (c["type"] == type) return true;
   return false;
@@ -118,8 +103,8 @@ TEST(level_5, the_chase_has_the_monster_its_triggers_its_path_and_its_bites) {
   EXPECT_EQ((*funny)["template"], "gameobjects/boss/funny_5_2");
   for (int i = 0; i <= 9; ++i) EXPECT_NE(find(scene, "position_" + std::to_string(i)), nullptr) << i;
   for (const char* n : {"blood_bite_0", "blood_bite_1"})
-    EXPECT_TRUE(has_component(*find(scene, n), "blood_fountain_instancer")) << n;
-  for (const char* n : {"fang_bite_0", "fang_bite_1", "fang_bite_2"}) EXPECT_TRUE(has_component(*find(scene, n), "fang_instancer")) << n;
+    EXPECT_TRUE(object_has_component(*find(scene, n), "blood_fountain_instancer")) << n;
+  for (const char* n : {"fang_bite_0", "fang_bite_1", "fang_bite_2"}) EXPECT_TRUE(object_has_component(*find(scene, n), "fang_instancer")) << n;
   // The charge comes before the first bite's marks, the flee trigger before the monster.
   const auto at = [&](const char* n) { return v3((*find(scene, n))["position"]); };
   const vec3 start = v3((*find(scene, "camera_start"))["position"]);
@@ -127,10 +112,10 @@ TEST(level_5, the_chase_has_the_monster_its_triggers_its_path_and_its_bites) {
   EXPECT_LT(from_start("charge_trigger"), from_start("position_0"));
   EXPECT_LT(from_start("flee_trigger"), from_start("position_5"));
   EXPECT_LT(from_start("position_5"), from_start("position_6"));
-  EXPECT_TRUE(has_component(*find(scene, "charge_trigger"), "funny_trigger_state_setter"));
-  EXPECT_TRUE(has_component(*find(scene, "flee_trigger"), "funny_trigger_state_setter"));
+  EXPECT_TRUE(object_has_component(*find(scene, "charge_trigger"), "funny_trigger_state_setter"));
+  EXPECT_TRUE(object_has_component(*find(scene, "flee_trigger"), "funny_trigger_state_setter"));
   bool ends = false;
-  for (auto& o : scene["objects"]) ends = ends || has_component(o, "level_transition_trigger");
+  for (auto& o : scene["objects"]) ends = ends || object_has_component(o, "level_transition_trigger");
   EXPECT_TRUE(ends);
 }
 
@@ -144,13 +129,13 @@ TEST(level_5, the_fight_has_thirteen_stands_the_death_worms_and_the_remains_it_l
   for (int i = 0; i <= 4; ++i) {
     const json* w = find(scene, "death_worm_instancer_" + std::to_string(i));
     ASSERT_NE(w, nullptr) << i;
-    EXPECT_TRUE(has_component(*w, "worm_instancer"));
+    EXPECT_TRUE(object_has_component(*w, "worm_instancer"));
   }
   const json* remains = find(scene, "funny_remains");
   ASSERT_NE(remains, nullptr);
   EXPECT_FALSE((*remains)["active"].get<bool>()) << "it shows at the death";
   int roars = 0;
-  for (auto& o : scene["objects"]) roars += has_component(o, "funny_trigger_anim_state_setter") ? 1 : 0;
+  for (auto& o : scene["objects"]) roars += object_has_component(o, "funny_trigger_anim_state_setter") ? 1 : 0;
   EXPECT_GE(roars, 1);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/app/launch_options.hpp"
 #include "platform/io/resources.hpp"
 #include "platform/scene/data_error.hpp"
+#include "level_json.hpp"
 
 namespace {
 
@@ -17,25 +18,12 @@ using engine::vec3;
 using pellimor::level_description;
 using pellimor::level_expansion;
 
-vec3 v3(const json& j) { return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()}; }
-engine::quat q4(const json& j) { return {j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>()}; }
-
-// A straight smooth tube of radius 2 along +z, 20 units long.
-json straight(json extra = json::object()) {
-  json d = {{"path", {{0, 0, 0}, {0, 0, 20}}},
-            {"radius", 2.0},
-            {"wall", {{"segments", 32}, {"noise", 0.0}, {"rings_per_unit", 2}}}};
-  for (auto it = extra.begin(); it != extra.end(); ++it) d[it.key()] = it.value();
-  return d;
-}
-
-json expand(const json& d) { return level_expansion::expand(level_description::parse(d, "test.json"), "test.json"); }
-
-const json* find(const json& scene, const std::string& name) {
-  for (auto& o : scene["objects"])
-    if (o["name"] == name) return &o;
-  return nullptr;
-}
+using test::expand;
+using test::find;
+using test::level_scene;
+using test::q4;
+using test::v3;
+using test::straight;
 
 TEST(level_expansion, things_stand_on_the_wall_with_their_up_along_its_normal) {
   struct row {
@@ -218,12 +206,6 @@ TEST(level_expansion, a_description_is_named_by_a_path_inside_the_assets) {
 }
 
 // ---- The patients' scenes ----
-
-json level_scene(const std::string& name) {
-  auto doc = json::parse(*engine::resources::load_text("scenes/" + name));
-  EXPECT_EQ(doc["generator"], "level");
-  return level_expansion::generate(doc, "scenes/" + name + ".json");
-}
 
 std::multiset<std::string> kinds(const json& scene) {
   std::multiset<std::string> out;

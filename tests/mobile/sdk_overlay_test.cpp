@@ -14,7 +14,7 @@ namespace {
 using nlohmann::json;
 namespace ctl = engine::ads::control;
 
-const engine::vec2 c_close{462, 242};
+const engine::vec2 c_overlay_close{462, 242};
 
 // A full-screen button of the game under the adverts.
 json game_button() {
@@ -42,7 +42,7 @@ TEST(sdk_overlays, an_interstitial_takes_the_pointer_until_its_close_button_afte
   engine::ads::show_interstitial();
   EXPECT_EQ(ctl::count("interstitial ignored"), 1) << "one at a time";
   a.tap({0, 0});
-  a.tap(c_close);
+  a.tap(c_overlay_close);
   EXPECT_EQ(game_taps, 1) << "the advert covers the game";
   EXPECT_TRUE(ctl::interstitial_showing()) << "no close button before 3 s";
   auto* close = engine::world::instance().find("/sdk_interstitial/close");
@@ -50,7 +50,7 @@ TEST(sdk_overlays, an_interstitial_takes_the_pointer_until_its_close_button_afte
   EXPECT_FALSE(close->active_self());
   a.step_seconds(2.9);
   EXPECT_TRUE(close->active_self());
-  a.tap(c_close);
+  a.tap(c_overlay_close);
   EXPECT_FALSE(ctl::interstitial_showing());
   EXPECT_EQ(ctl::count("interstitial closed"), 1);
   a.tap({0, 0});

@@ -16,13 +16,13 @@ using engine::quat;
 using engine::vec3;
 using nlohmann::json;
 
-struct frame {
+struct shot {
   std::vector<std::uint8_t> px;
   int w = 0, h = 0;
 };
 
-frame shoot(const std::filesystem::path& file) {
-  frame f;
+shot take_shot(const std::filesystem::path& file) {
+  shot f;
   f.px = engine::graphics::capture_window(&f.w, &f.h);
   engine::graphics::save_window_png(file.string());
   std::printf("[ shot ] %s\n", file.string().c_str());
@@ -30,7 +30,7 @@ frame shoot(const std::filesystem::path& file) {
 }
 
 // The green iris: nothing else in a bowel is green.
-int iris(const frame& f) {
+int iris(const shot& f) {
   int n = 0;
   for (std::size_t i = 0; i + 3 < f.px.size(); i += 4) {
     const int r = f.px[i], g = f.px[i + 1], b = f.px[i + 2];
@@ -63,9 +63,9 @@ TEST(eye_render, an_eye_in_the_wall_turns_its_iris_to_the_endoscope) {
   auto& eye = level.make("things/eye", vec3(1.3f, -0.2f, 2.5f));
   eye.transform().set_local_scale(vec3(1.8f));
   level.step(3);
-  const frame before = shoot(shots / "eye_before.png");
+  const shot before = take_shot(shots / "eye_before.png");
   level.world.step_seconds(12.0);
-  const frame after = shoot(shots / "eye_staring.png");
+  const shot after = take_shot(shots / "eye_staring.png");
 
   const vec3 gaze = eye.transform().rotation() * vec3(0, 0, 1);
   const vec3 to_camera = glm::normalize(vec3(0, 0, -1.5f) - eye.transform().position());

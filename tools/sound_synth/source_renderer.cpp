@@ -13,7 +13,7 @@ namespace sound_synth {
 
 namespace {
 
-constexpr std::size_t c_block = 16;  // control-rate step for pitch curves
+constexpr std::size_t c_pitch_block = 16;  // control-rate step for pitch curves
 
 // Frequency of the pitch controls: a base (sweep times the event's pitch factor) and a
 // modulation factor (breakpoints, vibrato, jitter). A constant base can be rounded to whole
@@ -84,7 +84,7 @@ void render_oscillator(const source_recipe& s, const render_context& ctx, std::v
         double mod_phase = 0.0;
         const double fixed_base = ctx.snap(curve.base(0.0) * detune);
         const double fixed_mod_base = ctx.snap(curve.base(0.0) * detune * s.fm_ratio);
-        for (std::size_t b = 0; b < n; b += c_block) {
+        for (std::size_t b = 0; b < n; b += c_pitch_block) {
             const double t = ctx.time(static_cast<long long>(b));
             const double m = curve.modulation(t);
             const double f = (curve.fixed() ? fixed_base : curve.base(t) * detune) * m;
@@ -95,7 +95,7 @@ void render_oscillator(const source_recipe& s, const render_context& ctx, std::v
                 double p = std::clamp(t / ctx.duration, 0.0, 1.0);
                 index = s.fm_index + ((s.fm_index_end ? *s.fm_index_end : s.fm_index) - s.fm_index) * p;
             }
-            const std::size_t end = std::min(n, b + c_block);
+            const std::size_t end = std::min(n, b + c_pitch_block);
             for (std::size_t i = b; i < end; ++i) {
                 double ph = phase;
                 if (fm) {
@@ -205,10 +205,10 @@ void render_modal(const source_recipe& s, const render_context& ctx, std::vector
         const double fall = std::exp(-1.0 / (m.decay * ctx.rate));
         double amp = m.gain * norm;
         double phase = 0.0;
-        for (std::size_t b = 0; b < n && amp > 1e-5; b += c_block) {
+        for (std::size_t b = 0; b < n && amp > 1e-5; b += c_pitch_block) {
             const double f = curve.at(ctx.time(static_cast<long long>(b))) * m.ratio;
             const double dt = f / ctx.rate;
-            const std::size_t end = std::min(n, b + c_block);
+            const std::size_t end = std::min(n, b + c_pitch_block);
             if (dt >= 0.49) {
                 for (std::size_t i = b; i < end; ++i) amp *= fall;
                 continue;

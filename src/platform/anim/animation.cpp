@@ -10,7 +10,7 @@
 
 namespace engine {
 namespace {
-std::vector<animation*>& registry() {
+std::vector<animation*>& live_animations() {
   static std::vector<animation*> r;
   return r;
 }
@@ -27,14 +27,14 @@ struct accumulator {
 };
 }  // namespace
 
-animation::animation() { registry().push_back(this); }
+animation::animation() { live_animations().push_back(this); }
 
 animation::~animation() {
-  auto& r = registry();
+  auto& r = live_animations();
   r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
-const std::vector<animation*>& animation::all() { return registry(); }
+const std::vector<animation*>& animation::all() { return live_animations(); }
 
 void animation::load_scene_clips() {
   if (m_scene_clips_loaded) return;

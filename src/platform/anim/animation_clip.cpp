@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-std::map<std::string, std::unique_ptr<animation_clip>>& cache() {
+std::map<std::string, std::unique_ptr<animation_clip>>& loaded_animation_clips() {
   static std::map<std::string, std::unique_ptr<animation_clip>> c;
   return c;
 }
@@ -62,7 +62,7 @@ std::string animation_clip::name_of(const std::string& name_or_path) {
 
 const animation_clip& animation_clip::load(const std::string& name_or_path) {
   std::string path = path_of(name_or_path);
-  auto& c = cache();
+  auto& c = loaded_animation_clips();
   if (auto it = c.find(path); it != c.end()) return *it->second;
   auto text = resources::load_text(path);
   if (!text) bad(path, "animation clip not found");
@@ -74,7 +74,7 @@ const animation_clip& animation_clip::load(const std::string& name_or_path) {
   return *raw;
 }
 
-void animation_clip::clear_cache() { cache().clear(); }
+void animation_clip::clear_cache() { loaded_animation_clips().clear(); }
 
 animation_clip animation_clip::parse(const nlohmann::json& doc, const std::string& path) {
   if (!doc.is_object()) bad(path, "an animation clip is a JSON object");

@@ -20,7 +20,7 @@
 namespace engine {
 
 namespace {
-std::map<std::string, std::unique_ptr<audio_clip>>& cache() {
+std::map<std::string, std::unique_ptr<audio_clip>>& loaded_clips() {
   static std::map<std::string, std::unique_ptr<audio_clip>> c;
   return c;
 }
@@ -75,7 +75,7 @@ std::unique_ptr<audio_clip> audio_clip::from_samples(std::string name, const std
 }
 
 audio_clip* audio_clip::load(const std::string& path) {
-  auto& c = cache();
+  auto& c = loaded_clips();
   audio_clip* clip = nullptr;
   if (auto it = c.find(path); it != c.end()) {
     clip = it->second.get();
@@ -103,7 +103,7 @@ int audio_clip::release_unused() {
       true);
   auto& d = audio_device::instance();
   int released = 0;
-  auto& c = cache();
+  auto& c = loaded_clips();
   for (auto it = c.begin(); it != c.end();) {
     const audio_clip& clip = *it->second;
     // A clip asked for outside any scene (no active one) stays for the run.
@@ -123,7 +123,7 @@ int audio_clip::release_unused() {
 
 std::size_t audio_clip::cached_bytes() {
   std::size_t n = 0;
-  for (auto& [path, clip] : cache()) n += clip->m_samples.size() * sizeof(std::int16_t);
+  for (auto& [path, clip] : loaded_clips()) n += clip->m_samples.size() * sizeof(std::int16_t);
   return n;
 }
 

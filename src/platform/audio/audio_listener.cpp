@@ -10,7 +10,7 @@ void audio_listener::on_disable() { audio_device::instance().remove(this); }
 audio_listener::~audio_listener() { audio_device::instance().remove(this); }
 
 namespace {
-const registration<audio_listener> reg("audio_listener");
+const registration<audio_listener> k_audio_listener("audio_listener");
 }  // namespace
 
 }  // namespace engine

@@ -26,7 +26,7 @@ void audio_service::end_frame() { audio_device::instance().update(time::delta())
 void audio_service::shutdown() { audio_device::instance().close(); }
 
 namespace {
-const subsystem_registration<audio_service> reg(20);
+const subsystem_registration<audio_service> k_audio_service(20);
 const option_registration k_audio_device("--audio-device", true,
                                          "play through this OpenAL device instead of the default");
 }  // namespace

@@ -280,7 +280,7 @@ void audio_source::reclaim_finished() {
 }
 
 namespace {
-const registration<audio_source> reg("audio_source", [](auto& f) {
+const registration<audio_source> k_audio_source("audio_source", [](auto& f) {
   f.field("m_clip", &audio_source::m_clip);
   f.field("m_volume", &audio_source::m_volume);
   f.field("m_pitch", &audio_source::m_pitch);

@@ -28,7 +28,7 @@ std::unique_ptr<btCollisionShape> box_collider::build_shape(const vec3& scale, b
 }
 
 namespace {
-const registration<box_collider> reg("box_collider", [](auto& f) {
+const registration<box_collider> k_box_collider("box_collider", [](auto& f) {
   f.field("m_is_trigger", &box_collider::m_is_trigger);
   f.field("m_center", &box_collider::m_center);
   f.field("m_material", &box_collider::m_material);

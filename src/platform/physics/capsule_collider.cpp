@@ -55,7 +55,7 @@ std::unique_ptr<btCollisionShape> capsule_collider::build_shape(const vec3& scal
 }
 
 namespace {
-const registration<capsule_collider> reg("capsule_collider", [](auto& f) {
+const registration<capsule_collider> k_capsule_collider("capsule_collider", [](auto& f) {
   f.field("m_is_trigger", &capsule_collider::m_is_trigger);
   f.field("m_center", &capsule_collider::m_center);
   f.field("m_material", &capsule_collider::m_material);

@@ -78,7 +78,7 @@ std::unique_ptr<btCollisionShape> mesh_collider::build_shape(const vec3& scale, 
 }
 
 namespace {
-const registration<mesh_collider> reg("mesh_collider", [](auto& f) {
+const registration<mesh_collider> k_mesh_collider("mesh_collider", [](auto& f) {
   f.field("m_is_trigger", &mesh_collider::m_is_trigger);
   f.field("m_material", &mesh_collider::m_material);
   f.field("m_convex", &mesh_collider::m_convex);

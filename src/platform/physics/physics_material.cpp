@@ -10,7 +10,7 @@
 namespace engine {
 
 namespace {
-std::map<std::string, std::unique_ptr<physics_material>>& cache() {
+std::map<std::string, std::unique_ptr<physics_material>>& loaded_materials() {
   static std::map<std::string, std::unique_ptr<physics_material>> c;
   return c;
 }
@@ -57,7 +57,7 @@ physics_material physics_material::from_json(const nlohmann::json& doc, const st
 }
 
 physics_material* physics_material::load(const std::string& path) {
-  auto& c = cache();
+  auto& c = loaded_materials();
   if (auto it = c.find(path); it != c.end()) return it->second.get();
   auto file = resources::find(path, ".json");
   if (!file) return nullptr;

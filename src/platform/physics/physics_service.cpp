@@ -17,7 +17,7 @@ void physics_service::fixed_step(float step) { physics_world::instance().step(st
 void physics_service::shutdown() {}
 
 namespace {
-const subsystem_registration<physics_service> reg(10);
+const subsystem_registration<physics_service> k_physics_service(10);
 }  // namespace
 
 }  // namespace engine

@@ -197,7 +197,7 @@ void rigid_body::wake_up() {
 }
 
 namespace {
-const registration<rigid_body> reg("rigid_body", [](auto& f) {
+const registration<rigid_body> k_rigid_body("rigid_body", [](auto& f) {
   f.field("m_mass", &rigid_body::m_mass);
   f.field("m_drag", &rigid_body::m_drag);
   f.field("m_angular_drag", &rigid_body::m_angular_drag);

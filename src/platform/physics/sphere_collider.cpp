@@ -30,7 +30,7 @@ std::unique_ptr<btCollisionShape> sphere_collider::build_shape(const vec3& scale
 }
 
 namespace {
-const registration<sphere_collider> reg("sphere_collider", [](auto& f) {
+const registration<sphere_collider> k_sphere_collider("sphere_collider", [](auto& f) {
   f.field("m_is_trigger", &sphere_collider::m_is_trigger);
   f.field("m_center", &sphere_collider::m_center);
   f.field("m_material", &sphere_collider::m_material);

@@ -13,28 +13,28 @@
 
 namespace engine {
 namespace {
-std::vector<camera*>& registry() {
+std::vector<camera*>& live_cameras() {
   static std::vector<camera*> r;
   return r;
 }
 }  // namespace
 
-const std::vector<camera*>& camera::all_cameras() { return registry(); }
+const std::vector<camera*>& camera::all_cameras() { return live_cameras(); }
 
 camera* camera::main() {
-  for (auto* c : registry())
+  for (auto* c : live_cameras())
     if (c->game_object().tag() == "MainCamera") return c;
-  return registry().empty() ? nullptr : registry().front();
+  return live_cameras().empty() ? nullptr : live_cameras().front();
 }
 
 void camera::on_enable() {
-  auto& r = registry();
+  auto& r = live_cameras();
   if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
 }
 
-void camera::on_disable() { std::erase(registry(), this); }
+void camera::on_disable() { std::erase(live_cameras(), this); }
 
-camera::~camera() { std::erase(registry(), this); }
+camera::~camera() { std::erase(live_cameras(), this); }
 
 int camera::pixel_width() const { return m_target_texture ? m_target_texture->width() : graphics::window_width(); }
 int camera::pixel_height() const { return m_target_texture ? m_target_texture->height() : graphics::window_height(); }
@@ -88,7 +88,7 @@ vec3 camera::viewport_point_to_world(const vec3& viewport) const {
 }
 
 namespace {
-const registration<camera> reg("camera", [](auto& f) {
+const registration<camera> k_camera("camera", [](auto& f) {
   f.field("m_field_of_view", &camera::m_field_of_view);
   f.field("m_near", &camera::m_near);
   f.field("m_far", &camera::m_far);

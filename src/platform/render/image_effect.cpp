@@ -15,7 +15,7 @@ void image_effect::on_render_image(render_texture& src, render_texture& dst) {
 material* image_effect::render_image_material() const { return m_material ? m_material : dither::default_material(); }
 
 namespace {
-const registration<image_effect> reg("image_effect", [](auto& f) { f.field("m_material", &image_effect::m_material); });
+const registration<image_effect> k_image_effect("image_effect", [](auto& f) { f.field("m_material", &image_effect::m_material); });
 }  // namespace
 
 }  // namespace engine

@@ -91,7 +91,7 @@ void line_renderer::collect(render_list& list, const camera_view& view) {
 }
 
 namespace {
-const registration<line_renderer> reg("line_renderer", [](auto& f) {
+const registration<line_renderer> k_line_renderer("line_renderer", [](auto& f) {
   f.field("m_positions", &line_renderer::m_positions);
   f.field("m_use_world_space", &line_renderer::m_use_world_space);
   f.field("m_width_multiplier", &line_renderer::m_width_multiplier);

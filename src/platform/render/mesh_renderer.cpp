@@ -35,7 +35,7 @@ void mesh_renderer::collect(render_list& list, const camera_view&) {
 }
 
 namespace {
-const registration<mesh_renderer> reg("mesh_renderer", [](auto& f) {
+const registration<mesh_renderer> k_mesh_renderer("mesh_renderer", [](auto& f) {
   f.field("m_mesh", &mesh_renderer::m_mesh);
   f.field("mesh", &mesh_renderer::m_mesh);
   f.field("m_material", &mesh_renderer::m_material);

@@ -229,7 +229,7 @@ vec2 read_range(const json& j, const load_context& c) {
   return v;
 }
 
-const registration<particle_system> reg("particle_system", [](auto& f) {
+const registration<particle_system> k_particle_system("particle_system", [](auto& f) {
   f.field("m_duration", &particle_system::m_duration);
   f.field("m_looping", &particle_system::m_looping);
   f.field("m_play_on_awake", &particle_system::m_play_on_awake);

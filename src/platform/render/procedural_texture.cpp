@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 using json = nlohmann::json;
 
-std::map<std::string, std::unique_ptr<texture>>& cache() {
+std::map<std::string, std::unique_ptr<texture>>& made_textures() {
   static std::map<std::string, std::unique_ptr<texture>> c;
   return c;
 }
@@ -224,7 +224,7 @@ texture* procedural_texture::get(const json& desc, const std::string& where) {
   key_spec.erase("tiling");
   key_spec.erase("offset");
   std::string key = key_spec.dump();
-  auto& c = cache();
+  auto& c = made_textures();
   if (auto it = c.find(key); it != c.end()) return it->second.get();
   auto t = make(key_spec, where);
   auto* raw = t.get();
@@ -232,6 +232,6 @@ texture* procedural_texture::get(const json& desc, const std::string& where) {
   return raw;
 }
 
-void procedural_texture::clear_cache() { cache().clear(); }
+void procedural_texture::clear_cache() { made_textures().clear(); }
 
 }  // namespace engine

@@ -30,10 +30,10 @@ render_device*& current_device() {
   static render_device* d = nullptr;
   return d;
 }
-const subsystem_registration<render_device> reg(100);
+const subsystem_registration<render_device> k_render_device(100);
 
 constexpr int max_lights = 4;
-const int main_tex_id = shader::property_to_id("_MainTex");
+const int k_main_tex = shader::property_to_id("_MainTex");
 
 bool is_fullscreen_shader(const shader* s) {
   return s && (s->name() == "blit" || s->name() == "dither" || s->name() == "compose");
@@ -387,7 +387,7 @@ void render_device::remember_picture(camera& cam, render_texture& target) {
 
 void render_device::compose(const window_composition& comp) {
   static const int layer_ids[window_composition::max_layers] = {
-      main_tex_id, shader::property_to_id("_Layer1"), shader::property_to_id("_Layer2"), shader::property_to_id("_Layer3")};
+      k_main_tex, shader::property_to_id("_Layer1"), shader::property_to_id("_Layer2"), shader::property_to_id("_Layer3")};
   material* m = m_compose_material;
   shader* s = m->get_shader();
   for (int i = 0; i < window_composition::max_layers; ++i) m->set_texture(layer_ids[i], i < comp.count ? comp.layers[i] : nullptr);
@@ -419,10 +419,10 @@ void render_device::blit(texture& src, render_texture* dst, material* mat) {
   bind_target(dst);
   neutral_state();
   if (!s->use()) return;
-  texture* previous = m->get_texture(main_tex_id);
-  m->set_texture(main_tex_id, &src);
+  texture* previous = m->get_texture(k_main_tex);
+  m->set_texture(k_main_tex, &src);
   m->apply(*s);
-  m->set_texture(main_tex_id, previous);
+  m->set_texture(k_main_tex, previous);
   glBindVertexArray(m_fullscreen_vao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);

@@ -26,7 +26,7 @@ const render_settings& render_settings::active() {
 }
 
 namespace {
-const registration<render_settings> reg("render_settings", [](auto& f) {
+const registration<render_settings> k_render_settings("render_settings", [](auto& f) {
   f.field("m_ambient", &render_settings::m_ambient);
   f.field("m_fog", &render_settings::m_fog);
   f.field("m_fog_color", &render_settings::m_fog_color);

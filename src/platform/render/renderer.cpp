@@ -6,13 +6,13 @@
 
 namespace engine {
 namespace {
-std::vector<renderer*>& registry() {
+std::vector<renderer*>& live_renderers() {
   static std::vector<renderer*> r;
   return r;
 }
 }  // namespace
 
-renderer::~renderer() { std::erase(registry(), this); }
+renderer::~renderer() { std::erase(live_renderers(), this); }
 
 void renderer::set_shared_material(engine::material* m) {
   m_material = m;
@@ -28,12 +28,12 @@ engine::material* renderer::material() {
 }
 
 void renderer::on_enable() {
-  auto& r = registry();
+  auto& r = live_renderers();
   if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
 }
 
-void renderer::on_disable() { std::erase(registry(), this); }
+void renderer::on_disable() { std::erase(live_renderers(), this); }
 
-const std::vector<renderer*>& renderer::all_renderers() { return registry(); }
+const std::vector<renderer*>& renderer::all_renderers() { return live_renderers(); }
 
 }  // namespace engine

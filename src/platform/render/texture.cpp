@@ -97,14 +97,14 @@ void texture::release_gpu() {
 }
 
 namespace {
-std::map<std::string, std::unique_ptr<texture>>& cache() {
+std::map<std::string, std::unique_ptr<texture>>& loaded_textures() {
   static std::map<std::string, std::unique_ptr<texture>> c;
   return c;
 }
 }  // namespace
 
 texture* texture::load(const std::string& path) {
-  auto& c = cache();
+  auto& c = loaded_textures();
   if (auto it = c.find(path); it != c.end()) return it->second.get();
   auto file = resources::find(path, ".png");
   if (!file) throw data_error("texture \"" + path + "\" not found (" + path + ".png)");
@@ -121,7 +121,7 @@ texture* texture::load(const std::string& path) {
   return raw;
 }
 
-void texture::clear_cache() { cache().clear(); }
+void texture::clear_cache() { loaded_textures().clear(); }
 
 texture* texture::white() {
   static texture* t = [] {

@@ -20,7 +20,7 @@ void texture_scroller::update() {
 }
 
 namespace {
-const registration<texture_scroller> reg("texture_scroller", [](auto& f) {
+const registration<texture_scroller> k_texture_scroller("texture_scroller", [](auto& f) {
   f.field("m_property", &texture_scroller::m_property);
   f.field("m_speed", &texture_scroller::m_speed);
 });

@@ -110,7 +110,7 @@ template <class T> class field_table {
 };
 
 // Registers a component type at start-up:
-//   const engine::registration<my_component> reg("my_component", [](auto& f) {
+//   const engine::registration<my_component> k_my_component("my_component", [](auto& f) {
 //     f.field("m_speed", &my_component::m_speed);
 //   });
 template <class T> class registration {

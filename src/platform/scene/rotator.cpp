@@ -11,7 +11,7 @@ void rotator::update() {
 }
 
 namespace {
-const registration<rotator> reg("rotator", [](auto& f) {
+const registration<rotator> k_rotator("rotator", [](auto& f) {
   f.field("m_degrees_per_second", &rotator::m_degrees_per_second);
   f.field("m_local", &rotator::m_local);
 });
