@@ -30,6 +30,7 @@ class spy_thing : public pellimor::grabbable {
     grabbable::start_flush();
   }
   void on_snap_back() override { ++m_snap_backs; }
+  using grabbable::on_damaged;
   void on_damaged() override { ++m_damages; }
 };
 
