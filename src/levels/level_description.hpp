@@ -14,7 +14,7 @@
 //                                            centred on at, easing in and out over ramp units
 //   "wall": {"segments": 22, "rings_per_unit": 5, "noise": 0.08, "color_noise": 0.1,
 //            "uv_scale": [2, 0.35], "material": "materials/colon_wall",
-//            "folds": {...as the tube generator's...},
+//            "folds": {...the colon's folds, colon/wall_folds.hpp...},
 //            "colors": [[at, r, g, b], ...]},       wall tint along the path
 //   "atmosphere": {"ambient": [r, g, b], "fog_color": [r, g, b], "fog_start": 1.5, "fog_end": 11},
 //   "start": 1.0,                            where the endoscope enters, looking along the path

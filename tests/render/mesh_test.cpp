@@ -106,22 +106,6 @@ TEST(tube, rings_of_vertices_face_inwards) {
     }
 }
 
-TEST(tube, folds_pull_the_wall_in) {
-  auto m = engine::mesh_generator::build({{"generator", "tube"}, {"points", {{0, 0, 0}, {0, 0, 6}}}, {"radius", 2.0},
-                                          {"segments", 8}, {"rings_per_unit", 4},
-                                          {"folds", {{"spacing", 3}, {"depth", 0.3}, {"width", 0.5}, {"ridges", 0}}}},
-                                         "test");
-  float min_r = 10, max_r = 0;
-  for (const auto& p : m->vertices()) {
-    float r = glm::length(vec3(p.x, p.y, 0));
-    min_r = std::min(min_r, r);
-    max_r = std::max(max_r, r);
-  }
-  EXPECT_NEAR(max_r, 2.0f, 1e-4f);
-  EXPECT_LT(min_r, 2.0f * (1 - 0.3f * 0.3f) + 1e-3f);
-  EXPECT_GE(min_r, 2.0f * (1 - 0.3f) - 1e-3f);
-}
-
 TEST(generator, bad_parameters_are_data_errors_that_name_them) {
   struct row {
     json desc;

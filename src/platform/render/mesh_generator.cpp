@@ -26,6 +26,11 @@ constexpr float c_max_tube_length = 10000.0f;
 
 std::map<std::string, mesh_generator::function>& table();
 
+std::map<std::string, mesh_generator::tube_relief_reader>& tube_reliefs() {
+  static std::map<std::string, mesh_generator::tube_relief_reader> r;
+  return r;
+}
+
 struct params {
   const json& j;
   const std::string& where;
@@ -408,24 +413,9 @@ void gen_tube(const params& p, mesh& m) {
   const profile color_profile = read_color_profile(p, "colors");
   const color base = p.col("color", color(0.85f, 0.42f, 0.42f, 0.0f));
 
-  bool folds = p.has("folds");
-  float f_spacing = 3, f_depth = 0.25f, f_width = 0.6f, r_depth = 0.05f, f_offset = 0;
-  int ridges = 3;
-  color fold_color = base;
-  bool fold_tint = false;
-  if (folds) {
-    const json& fj = p.j["folds"];
-    if (!fj.is_object()) p.fail("folds", "expected an object");
-    params fp{fj, p.where};
-    f_spacing = fp.number("spacing", 3.0f, 0.05f);
-    f_depth = fp.number("depth", 0.25f, -1.0f, 0.95f);
-    f_width = fp.number("width", 0.6f, 0.01f);
-    ridges = fp.integer("ridges", 3, 0, 64);
-    r_depth = fp.number("ridge_depth", 0.05f, -1.0f, 0.95f);
-    f_offset = fp.number("offset", 0.0f);
-    fold_tint = fp.has("color");
-    fold_color = fp.col("color", base);
-  }
+  std::vector<mesh_generator::tube_relief> reliefs;
+  for (const auto& [key, read] : tube_reliefs())
+    if (p.has(key.c_str())) reliefs.push_back(read(p.j[key], p.where));
 
   builder b(m);
   const int cols = seg + 1;
@@ -448,14 +438,6 @@ void gen_tube(const params& p, mesh& m) {
     prev_t = tangent;
     const vec3 binormal = glm::cross(tangent, normal);
     const float prof = radius_profile.empty() ? 1.0f : radius_profile.at(t01).x;
-    float fold_bump = 0.0f;
-    int fold_index = 0;
-    if (folds) {
-      float rel = (s - f_offset) / f_spacing;
-      fold_index = static_cast<int>(std::lround(rel));
-      float d = std::fabs(rel - static_cast<float>(fold_index)) * f_spacing;
-      if (d < f_width) fold_bump = 0.5f * (1.0f + std::cos(pi * d / f_width));
-    }
     vec4 ring_color = color_profile.empty() ? base.to_vec4() : color_profile.at(t01);
     if (!alpha_profile.empty()) ring_color.a = alpha_profile.at(t01).x;
     for (int c = 0; c <= seg; ++c) {
@@ -463,21 +445,9 @@ void gen_tube(const params& p, mesh& m) {
       const float a = 2.0f * pi * u;
       const vec3 dir = normal * std::cos(a) + binormal * std::sin(a);
       float k = prof;
-      float fold_amount = 0.0f;
-      if (folds) {
-        // Folds are half moons: deeper on one side, varying from fold to fold.
-        float strength = 0.65f + 0.35f * std::sin(a + static_cast<float>(fold_index) * 2.1f);
-        fold_amount = fold_bump * strength;
-        k *= 1.0f - f_depth * fold_amount;
-        if (ridges > 0) k *= 1.0f - r_depth * std::pow(0.5f + 0.5f * std::cos(static_cast<float>(ridges) * a), 4.0f);
-      }
-      if (noise > 0) k *= 1.0f + noise * (2.0f * wrap_noise(u, s * 0.6f, 7, seed) - 1.0f);
       vec4 cv = ring_color;
-      if (fold_tint) {
-        float keep_a = cv.a;
-        cv = glm::mix(cv, fold_color.to_vec4(), math::clamp01(fold_amount));
-        cv.a = keep_a;
-      }
+      for (const auto& relief : reliefs) relief(s, a, k, cv);
+      if (noise > 0) k *= 1.0f + noise * (2.0f * wrap_noise(u, s * 0.6f, 7, seed) - 1.0f);
       b.tint = color(cv.r, cv.g, cv.b, cv.a);
       b.add(centre + dir * (radius * k), inward ? -dir : dir, vec2(u * uvs.x, s * uvs.y));
       radial.push_back(dir);
@@ -665,6 +635,10 @@ std::map<std::string, std::weak_ptr<mesh>>& shared_cache() {
 }  // namespace
 
 void mesh_generator::add(const std::string& name, function fn) { table()[name] = std::move(fn); }
+
+void mesh_generator::add_tube_relief(const std::string& parameter, tube_relief_reader read) {
+  tube_reliefs()[parameter] = std::move(read);
+}
 
 std::unique_ptr<mesh> mesh_generator::build(const json& desc, const std::string& where) {
   auto m = std::make_unique<mesh>();

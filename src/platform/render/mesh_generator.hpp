@@ -20,11 +20,9 @@
 //            (normals and front faces point into the tube), caps false,
 //            uv_scale [1, 0.25] (repeats around, repeats per unit of length),
 //            noise 0 (lumpiness as a fraction of the radius), seed 1,
-//            folds {spacing 3, depth 0.25 (fraction of the radius pulled in at a fold),
-//                   width 0.6 (units), ridges 3 (lengthwise bands), ridge_depth 0.05,
-//                   color [r, g, b] (tint at the fold crests), offset 0 (first fold)},
 //            colors (vertex colours along the length: evenly spaced or [t, r, g, b, a]),
-//            alpha_profile (vertex alpha along the length, the wall's water channel).
+//            alpha_profile (vertex alpha along the length, the wall's water channel), and
+//            the wall reliefs the game adds, each under its own parameter (add_tube_relief).
 //            Vertices form rings of segments + 1 (the seam is doubled for the uvs), first ring
 //            first; vertex (ring r, column c) is index r * (segments + 1) + c.
 //   group    parts [desc, ...]: several generated parts merged into one mesh (one draw).
@@ -41,6 +39,7 @@
 #include <memory>
 #include <string>
 
+#include <glm/fwd.hpp>
 #include <nlohmann/json_fwd.hpp>
 
 namespace engine {
@@ -51,6 +50,15 @@ class mesh_generator {
  public:
   using function = std::function<void(const nlohmann::json& params, const std::string& where, mesh& out)>;
   static void add(const std::string& name, function fn);
+
+  // Shapes one vertex of a tube's wall, before the tube's noise: from its arc length along the
+  // path and its angle around it (radians), it scales the vertex's radius factor (the radius
+  // profile's so far) and may change its colour.
+  using tube_relief = std::function<void(float s, float angle, float& radius_factor, glm::vec4& colour)>;
+  // Reads a relief's parameter value; a bad one is a data error naming `where` and the member.
+  using tube_relief_reader = std::function<tube_relief(const nlohmann::json& value, const std::string& where)>;
+  // A tube with this parameter gets the relief its value describes.
+  static void add_tube_relief(const std::string& parameter, tube_relief_reader read);
   // A new mesh; a bad description is a data error naming `where` and the parameter.
   static std::unique_ptr<mesh> build(const nlohmann::json& desc, const std::string& where);
   // One mesh for equal descriptions, shared while anything holds it.
