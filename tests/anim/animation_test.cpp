@@ -186,6 +186,8 @@ TEST_F(anim, missing_and_broken_clips_are_data_errors_naming_the_path) {
   const char* broken[] = {
       R"({"tracks": [{"path": "box", "position": [[0, 1, 2]]}]})",
       R"({"wrap": "sometimes", "tracks": []})",
+      R"({"wrap": ["loop"], "tracks": []})",
+      R"({"tracks": [{"path": [[0, 1, 1, 1]]}]})",
       R"({"length": -1, "tracks": []})",
       R"({"tracks": [{"rotation": [[0, 0, 0, 0], [1, 0, 0, 0, 1]]}]})",
       R"([1, 2])",

@@ -22,6 +22,15 @@ std::string path_of(const std::string& name_or_path) {
   throw data_error(path + ": " + what);
 }
 
+// A missing member reads as the fallback; one of another type is the data's fault, not a throw
+// from deep in the JSON library.
+std::string read_string(const nlohmann::json& j, const char* key, const char* fallback, const std::string& path) {
+  auto it = j.find(key);
+  if (it == j.end()) return fallback;
+  if (!it->is_string()) bad(path, std::string(key) + " must be a string");
+  return it->get<std::string>();
+}
+
 bool read_smooth(const nlohmann::json& j, bool fallback, const std::string& path) {
   if (!j.contains("interpolation")) return fallback;
   auto v = j["interpolation"];
@@ -80,7 +89,7 @@ animation_clip animation_clip::parse(const nlohmann::json& doc, const std::strin
   if (!doc.is_object()) bad(path, "an animation clip is a JSON object");
   animation_clip clip;
   clip.m_name = name_of(path);
-  std::string wrap = doc.value("wrap", std::string("once"));
+  std::string wrap = read_string(doc, "wrap", "once", path);
   if (wrap == "once" || wrap == "default") clip.m_wrap = animation_wrap::once;
   else if (wrap == "loop") clip.m_wrap = animation_wrap::loop;
   else if (wrap == "ping_pong") clip.m_wrap = animation_wrap::ping_pong;
@@ -92,7 +101,7 @@ animation_clip animation_clip::parse(const nlohmann::json& doc, const std::strin
   for (auto& tj : doc["tracks"]) {
     if (!tj.is_object()) bad(path, "a track is a JSON object");
     track t;
-    t.path = tj.value("path", std::string());
+    t.path = read_string(tj, "path", "", path);
     if (t.path == ".") t.path.clear();
     t.smooth = read_smooth(tj, smooth, path);
     if (tj.contains("position")) t.position = read_vec3_keys(tj["position"], path, "position");
