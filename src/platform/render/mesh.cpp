@@ -1,5 +1,6 @@
 #include "platform/render/mesh.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/gl.hpp"
@@ -14,6 +15,7 @@ mesh::mesh(const mesh& other)
       m_uvs(other.m_uvs),
       m_colors(other.m_colors),
       m_triangles(other.m_triangles),
+      m_parts(other.m_parts),
       m_bounds(other.m_bounds),
       m_dynamic(other.m_dynamic) {}
 
@@ -66,6 +68,19 @@ std::vector<std::uint32_t>& mesh::edit_triangles() {
   m_dirty[s_index] = true;
   return m_triangles;
 }
+std::vector<vec3>& mesh::edit_vertices(std::size_t first, std::size_t count) {
+  if (count) {
+    const std::size_t end = first + count;
+    if (m_vertex_range[0] == m_vertex_range[1]) {
+      m_vertex_range[0] = first;
+      m_vertex_range[1] = end;
+    } else {
+      m_vertex_range[0] = std::min(m_vertex_range[0], first);
+      m_vertex_range[1] = std::max(m_vertex_range[1], end);
+    }
+  }
+  return m_vertices;
+}
 
 void mesh::clear() {
   m_vertices.clear();
@@ -73,6 +88,7 @@ void mesh::clear() {
   m_uvs.clear();
   m_colors.clear();
   m_triangles.clear();
+  m_parts.clear();
   for (bool& d : m_dirty) d = true;
   m_bounds = {};
 }
@@ -88,6 +104,23 @@ void mesh::recalculate_bounds() {
     mx = glm::max(mx, v);
   }
   m_bounds.set_min_max(mn, mx);
+}
+
+void mesh::recalculate_part_bounds() {
+  for (part& p : m_parts) {
+    const std::size_t first = std::min<std::size_t>(p.first_vertex, m_vertices.size());
+    const std::size_t end = std::min<std::size_t>(first + p.vertex_count, m_vertices.size());
+    if (first == end) {
+      p.bounds = {};
+      continue;
+    }
+    vec3 mn = m_vertices[first], mx = mn;
+    for (std::size_t i = first + 1; i < end; ++i) {
+      mn = glm::min(mn, m_vertices[i]);
+      mx = glm::max(mx, m_vertices[i]);
+    }
+    p.bounds.set_min_max(mn, mx);
+  }
 }
 
 void mesh::recalculate_normals() {
@@ -183,7 +216,14 @@ void mesh::upload() {
   if (m_dirty[s_position]) {
     put(s_position, GL_ARRAY_BUFFER, m_vertices.data(), n * sizeof(vec3));
     attrib(s_position, true, 3, GL_FLOAT, false);
+  } else if (m_vertex_range[0] < m_vertex_range[1] && m_vertex_range[0] < n) {
+    const std::size_t first = m_vertex_range[0], count = std::min(m_vertex_range[1], n) - first;
+    glBindBuffer(GL_ARRAY_BUFFER, m_buffers[s_position]);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(vec3)), static_cast<GLsizeiptr>(count * sizeof(vec3)),
+                    m_vertices.data() + first);
+    ++m_uploads[s_position];
   }
+  m_vertex_range[0] = m_vertex_range[1] = 0;
   if (m_dirty[s_normal]) {
     bool ok = m_normals.size() == n && n;
     if (ok) put(s_normal, GL_ARRAY_BUFFER, m_normals.data(), n * sizeof(vec3));
@@ -214,17 +254,20 @@ void mesh::upload() {
   if (m_dirty[s_index]) put(s_index, GL_ELEMENT_ARRAY_BUFFER, m_triangles.data(), m_triangles.size() * 4);
 }
 
-void mesh::draw(int index_count) {
+void mesh::draw(int index_count, int first_index) {
   if (m_vertices.empty() || m_triangles.empty()) return;
   upload();
   // Streams a mesh does not have read these constants instead.
   if (!m_enabled[s_normal]) glVertexAttrib3f(s_normal, 0.0f, 1.0f, 0.0f);
   if (!m_enabled[s_uv]) glVertexAttrib2f(s_uv, 0.0f, 0.0f);
   if (!m_enabled[s_color]) glVertexAttrib4f(s_color, 1.0f, 1.0f, 1.0f, 1.0f);
-  std::size_t count = index_count < 0 ? m_triangles.size() : static_cast<std::size_t>(index_count);
-  if (count > m_triangles.size()) count = m_triangles.size();
+  const std::size_t first = std::min(static_cast<std::size_t>(std::max(first_index, 0)), m_triangles.size());
+  const std::size_t rest = m_triangles.size() - first;
+  std::size_t count = index_count < 0 ? rest : std::min(static_cast<std::size_t>(index_count), rest);
   count -= count % 3;
-  if (count) glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, nullptr);
+  if (count)
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
 }
 
 }  // namespace engine

@@ -417,6 +417,13 @@ void gen_tube(const params& p, mesh& m) {
   for (const auto& [key, read] : tube_reliefs())
     if (p.has(key.c_str())) reliefs.push_back(read(p.j[key], p.where));
 
+  // Parts of about this length along the path, drawn and culled on their own; one run without.
+  const bool chunked = p.has("chunk_length");
+  const float chunk_length = p.number("chunk_length", 0.0f, 0.01f, c_max_tube_length);
+  const int chunk_rings =
+      chunked ? std::max(1, static_cast<int>(std::lround(chunk_length * static_cast<float>(rings - 1) / std::max(length, 1e-6f))))
+              : rings;
+
   builder b(m);
   const int cols = seg + 1;
   vec3 normal(0.0f), prev_t(0.0f);
@@ -453,11 +460,28 @@ void gen_tube(const params& p, mesh& m) {
       radial.push_back(dir);
     }
   }
-  for (int r = 0; r + 1 < rings; ++r)
-    for (int c = 0; c < seg; ++c) {
-      std::uint32_t i0 = static_cast<std::uint32_t>(r * cols + c);
-      b.quad(i0, i0 + 1, i0 + static_cast<std::uint32_t>(cols) + 1, i0 + static_cast<std::uint32_t>(cols));
-    }
+  auto& parts = m.edit_parts();
+  parts.clear();
+  auto add_part = [&](std::size_t first_index, std::size_t first_vertex, std::size_t vertex_end) {
+    if (!chunked || b.tri.size() == first_index) return;
+    mesh::part part;
+    part.first_index = static_cast<std::uint32_t>(first_index);
+    part.index_count = static_cast<std::uint32_t>(b.tri.size() - first_index);
+    part.first_vertex = static_cast<std::uint32_t>(first_vertex);
+    part.vertex_count = static_cast<std::uint32_t>(vertex_end - first_vertex);
+    parts.push_back(part);
+  };
+  for (int r0 = 0; r0 + 1 < rings; r0 += chunk_rings) {
+    const int r1 = std::min(r0 + chunk_rings, rings - 1);
+    const std::size_t first_index = b.tri.size();
+    for (int r = r0; r < r1; ++r)
+      for (int c = 0; c < seg; ++c) {
+        std::uint32_t i0 = static_cast<std::uint32_t>(r * cols + c);
+        b.quad(i0, i0 + 1, i0 + static_cast<std::uint32_t>(cols) + 1, i0 + static_cast<std::uint32_t>(cols));
+      }
+    // The chunk's rings, the last one shared with the next chunk.
+    add_part(first_index, static_cast<std::size_t>(r0 * cols), static_cast<std::size_t>((r1 + 1) * cols));
+  }
   b.orient();
   m.recalculate_normals();
   // The doubled seam shares one normal so that the lighting shows no crease.
@@ -477,6 +501,7 @@ void gen_tube(const params& p, mesh& m) {
       std::size_t first = b.tri.size();
       b.tint = b.col[static_cast<std::size_t>(r * cols)];
       std::uint32_t ci = b.add(centre, face, vec2(0.5f));
+      const std::size_t first_vertex = ci;
       std::uint32_t start = static_cast<std::uint32_t>(b.pos.size());
       for (int c = 0; c <= seg; ++c) {
         std::size_t src = static_cast<std::size_t>(r * cols + c);
@@ -485,6 +510,7 @@ void gen_tube(const params& p, mesh& m) {
       }
       for (int c = 0; c < seg; ++c) b.triangle(ci, start + static_cast<std::uint32_t>(c), start + static_cast<std::uint32_t>(c) + 1);
       b.orient(first);
+      add_part(first, first_vertex, b.pos.size());
     }
   }
 }
@@ -555,6 +581,11 @@ void apply_common(const params& p, mesh& m) {
     m.set_uvs(nu);
     m.set_colors(nc);
     m.set_triangles(nt);
+    // Every index now has a vertex of its own.
+    for (auto& part : m.edit_parts()) {
+      part.first_vertex = part.first_index;
+      part.vertex_count = part.index_count;
+    }
   }
   if (p.has("position") || p.has("rotation") || p.has("scale")) {
     vec3 t = p.v3("position", vec3(0.0f));
@@ -572,6 +603,7 @@ void apply_common(const params& p, mesh& m) {
     }
   }
   m.recalculate_bounds();
+  m.recalculate_part_bounds();
 }
 
 void generate_into(const json& desc, const std::string& where, mesh& m, int depth) {
@@ -582,6 +614,8 @@ void generate_into(const json& desc, const std::string& where, mesh& m, int dept
   if (g == "group") {
     if (depth > 8) p.fail("parts", "groups nest too deeply");
     if (!p.has("parts") || !desc["parts"].is_array()) p.fail("parts", "expected a list of parts");
+    std::vector<mesh::part> parts;
+    bool any_parts = false;
     for (auto& part : desc["parts"]) {
       mesh sub;
       generate_into(part, where, sub, depth + 1);
@@ -592,12 +626,24 @@ void generate_into(const json& desc, const std::string& where, mesh& m, int dept
       auto& C = m.edit_colors();
       auto& T = m.edit_triangles();
       std::uint32_t base = static_cast<std::uint32_t>(P.size());
+      const std::uint32_t index_base = static_cast<std::uint32_t>(T.size());
+      // A part in any member makes every member parts: a drawn mesh's parts cover all of it.
+      if (!sub.parts().empty()) any_parts = true;
+      if (sub.parts().empty() && !sub.triangles().empty())
+        parts.push_back({index_base, static_cast<std::uint32_t>(sub.triangles().size()), base,
+                         static_cast<std::uint32_t>(sub.vertices().size()), {}});
+      for (auto part : sub.parts()) {
+        part.first_index += index_base;
+        part.first_vertex += base;
+        parts.push_back(part);
+      }
       P.insert(P.end(), sub.vertices().begin(), sub.vertices().end());
       N.insert(N.end(), sub.normals().begin(), sub.normals().end());
       U.insert(U.end(), sub.uvs().begin(), sub.uvs().end());
       C.insert(C.end(), sub.colors().begin(), sub.colors().end());
       for (auto i : sub.triangles()) T.push_back(i + base);
     }
+    if (any_parts) m.edit_parts() = std::move(parts);
   } else {
     auto& t = table();
     auto it = t.find(g);

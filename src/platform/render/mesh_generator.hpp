@@ -21,11 +21,14 @@
 //            uv_scale [1, 0.25] (repeats around, repeats per unit of length),
 //            noise 0 (lumpiness as a fraction of the radius), seed 1,
 //            colors (vertex colours along the length: evenly spaced or [t, r, g, b, a]),
-//            alpha_profile (vertex alpha along the length, the wall's water channel), and
-//            the wall reliefs the game adds, each under its own parameter (add_tube_relief).
+//            alpha_profile (vertex alpha along the length, the wall's water channel),
+//            chunk_length (units: the mesh's parts, about this long each and each cap one,
+//            drawn and culled on their own; none without), and the wall reliefs the game
+//            adds, each under its own parameter (add_tube_relief).
 //            Vertices form rings of segments + 1 (the seam is doubled for the uvs), first ring
 //            first; vertex (ring r, column c) is index r * (segments + 1) + c.
-//   group    parts [desc, ...]: several generated parts merged into one mesh (one draw).
+//   group    parts [desc, ...]: several generated parts merged into one mesh (one draw; when a
+//            member has parts, every member is one part or more).
 //
 // Every generator also takes: color [r, g, b(, a)] (vertex colour, default white; for the
 // tube the base colour), gradient {"axis": "x"|"y"|"z", "from": colour, "to": colour}

@@ -28,10 +28,43 @@ engine::bounds mesh_renderer::bounds() const {
   return m_mesh->bounds().transformed(transform().local_to_world());
 }
 
-void mesh_renderer::collect(render_list& list, const camera_view&) {
+void mesh_renderer::collect(render_list& list, const camera_view& view) {
   if (!m_mesh || m_mesh->vertex_count() == 0) return;
   const mat4 model = transform().local_to_world();
-  list.add(*m_mesh, model, m_material ? m_material : material::default_material(), m_mesh->bounds().transformed(model), this);
+  engine::material* mat = m_material ? m_material : engine::material::default_material();
+  const auto& parts = m_mesh->parts();
+  const engine::bounds whole = m_mesh->bounds().transformed(model);
+  if (parts.empty()) {
+    list.add(*m_mesh, model, mat, whole, this);
+    return;
+  }
+  // The parts in view, each run of neighbours in the index list drawn as one. Every run is
+  // placed, sorted and lit as the whole mesh, so that what is drawn looks as it did in one piece.
+  bool open = false;
+  std::uint32_t first = 0, end = 0;
+  auto flush = [&] {
+    if (open) list.add(*m_mesh, model, mat, whole, this, static_cast<int>(end - first), static_cast<int>(first));
+    open = false;
+  };
+  engine::mesh_part_source* source = m_mesh->part_source();
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const auto& p = parts[i];
+    const engine::bounds b = p.bounds.transformed(model);
+    if (!view.sees(b.center, glm::length(b.extents))) {
+      flush();
+      continue;
+    }
+    if (source) source->prepare_part(i);
+    if (open && p.first_index == end) {
+      end += p.index_count;
+    } else {
+      flush();
+      open = true;
+      first = p.first_index;
+      end = p.first_index + p.index_count;
+    }
+  }
+  flush();
 }
 
 namespace {

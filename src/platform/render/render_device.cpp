@@ -239,7 +239,7 @@ void render_device::draw_list(render_list& list) {
       glUniformMatrix3fv(l, 1, GL_FALSE, glm::value_ptr(nm));
     }
     if (s->lit()) set_lights(*s, item);
-    item.geometry->draw(item.index_count);
+    item.geometry->draw(item.index_count, item.first_index);
   }
   glBindVertexArray(0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What one camera draws this frame: renderers add their meshes here, culled against the
 // camera's frustum, and the render service sorts and draws them.
+#include <limits>
 #include <vector>
 
 #include "platform/core/math.hpp"
@@ -24,9 +25,15 @@ struct camera_view {
   mat4 projection{1.0f};
   mat4 view_projection{1.0f};
   vec4 planes[6];  // inward-facing: dot(plane.xyz, p) + plane.w >= 0 inside
+  // Beyond this distance a draw cannot change the picture (the fog's end, when the camera
+  // clears to the fog's colour).
+  float reach = std::numeric_limits<float>::infinity();
 
   void set(engine::camera& c, const mat4& view_matrix, const mat4& projection_matrix);
+  // Whether a sphere lies at least partly in the frustum and within reach.
   bool sees(const vec3& centre, float radius) const;
+  // A camera's reach as the render service sets it, for the active render settings.
+  static float reach_of(const engine::camera& c);
 };
 
 struct draw_item {
@@ -38,6 +45,7 @@ struct draw_item {
   float depth;     // distance along the view, for sorting
   int index_count;  // -1 for all
   renderer* owner;
+  int first_index;
 };
 
 class render_list {
@@ -45,7 +53,7 @@ class render_list {
   void begin(const camera_view& view);
   // Adds a draw unless its world bounds are outside the view.
   void add(mesh& m, const mat4& model, material* mat, const bounds& world_bounds, renderer* owner,
-           int index_count = -1);
+           int index_count = -1, int first_index = 0);
   // Opaque queues first (grouped by shader and material), then transparent back to front.
   void sort();
   const std::vector<draw_item>& items() const { return m_items; }
