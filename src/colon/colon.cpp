@@ -87,6 +87,24 @@ void colon::start() {
   if (m_mesh_copy) {
     m_mesh_copy->set_vertices(m_ouput_vertices);
     m_mesh_copy->recalculate_bounds();
+    // A wall in parts moves each part when it is drawn; parts that name vertices it does not
+    // have leave it moving whole.
+    const auto& parts = m_mesh_copy->parts();
+    m_in_parts = !parts.empty();
+    for (const auto& p : parts)
+      if (std::size_t{p.first_vertex} + p.vertex_count > n) m_in_parts = false;
+    m_mesh_copy->set_part_source(m_in_parts ? this : nullptr);
+    m_step = 0;
+    m_terms = {};
+    m_part_steps.assign(m_in_parts ? parts.size() : 0, 0);
+    m_rest_part_bounds.clear();
+    m_rest_bounds = m_mesh_copy->bounds();
+    if (m_in_parts) {
+      m_mesh_copy->recalculate_part_bounds();
+      for (const auto& p : parts) m_rest_part_bounds.push_back(p.bounds);
+      m_part_margin = vec3(-1.0f);
+      grow_part_bounds();
+    }
   }
   // The authored alpha is not water: show the dry wall from the first frame.
   upload_colours();
@@ -131,7 +149,13 @@ void colon::create_audio() {
 
 void colon::fixed_update() {
   const float t = engine::time::now();
-  displace_vertices(t);
+  if (m_in_parts) {
+    set_wave_terms(t);
+    ++m_step;
+    grow_part_bounds();
+  } else {
+    displace_vertices(t);
+  }
 
   m_alpha_timer -= engine::time::delta();
   if (m_alpha_timer < 0.0f) {
@@ -222,26 +246,64 @@ template <bool Pulled> engine::bounds displace_all(const wave_step& w) {
 }
 }  // namespace
 
-void colon::displace_vertices(float t) {
+void colon::set_wave_terms(float t) {
   // sin(f s + q) = sin(f s) cos q + cos(f s) sin q: three sines and cosines per step, then two
   // multiply-adds per coordinate, over flat arrays laid out like the vertices.
-  const std::size_t n = m_input_vertices.size();
-  if (n == 0) return;
   const float s = t * help_lib::c_colon_pulsate_speed;
   const vec3 fs{colon_displacement::c_freq_x * s, colon_displacement::c_freq_y * s, colon_displacement::c_freq_z * s};
-  const vec3 pull = m_grab_vector * elastic();
-  wave_step w{&m_input_vertices[0].x, m_wave_sin.data(), m_wave_cos.data(), m_vertice_grab_weights.data(),
-              &m_ouput_vertices[0].x, n, {}, {}, {}};
-  for (int k = 0; k < 12; ++k) {
-    w.sin_s[k] = std::sin(fs[k % 3]);
-    w.cos_s[k] = std::cos(fs[k % 3]);
-    w.pull[k] = pull[k % 3];
+  for (int k = 0; k < 3; ++k) {
+    m_terms.sin_s[k] = std::sin(fs[k]);
+    m_terms.cos_s[k] = std::cos(fs[k]);
   }
-  const engine::bounds b = pull != vec3(0.0f) ? displace_all<true>(w) : displace_all<false>(w);
+  m_terms.pull = m_grab_vector * elastic();
+}
+
+engine::bounds colon::displace_range(std::size_t first, std::size_t count) {
+  wave_step w{&m_input_vertices[first].x, m_wave_sin.data() + first * 3, m_wave_cos.data() + first * 3,
+              m_vertice_grab_weights.data() + first, &m_ouput_vertices[first].x, count, {}, {}, {}};
+  for (int k = 0; k < 12; ++k) {
+    w.sin_s[k] = m_terms.sin_s[k % 3];
+    w.cos_s[k] = m_terms.cos_s[k % 3];
+    w.pull[k] = m_terms.pull[k % 3];
+  }
+  return m_terms.pull != vec3(0.0f) ? displace_all<true>(w) : displace_all<false>(w);
+}
+
+void colon::displace_vertices(float t) {
+  const std::size_t n = m_input_vertices.size();
+  if (n == 0) return;
+  set_wave_terms(t);
+  const engine::bounds b = displace_range(0, n);
   if (m_mesh_copy) {
     m_mesh_copy->set_vertices(m_ouput_vertices);
     m_mesh_copy->set_bounds(b);
   }
+  if (m_in_parts) {
+    ++m_step;
+    std::fill(m_part_steps.begin(), m_part_steps.end(), m_step);
+    grow_part_bounds();
+  }
+}
+
+void colon::prepare_part(std::size_t index) {
+  if (index >= m_part_steps.size() || m_part_steps[index] == m_step) return;
+  m_part_steps[index] = m_step;
+  const auto& p = m_mesh_copy->parts()[index];
+  displace_range(p.first_vertex, p.vertex_count);
+  auto& v = m_mesh_copy->edit_vertices(p.first_vertex, p.vertex_count);
+  std::copy_n(m_ouput_vertices.begin() + p.first_vertex, p.vertex_count, v.begin() + p.first_vertex);
+}
+
+void colon::grow_part_bounds() {
+  const float m = help_lib::c_colon_pulsate_mult;
+  const vec3 margin = vec3(colon_displacement::c_amp_x, colon_displacement::c_amp_y, colon_displacement::c_amp_z) * std::fabs(m) +
+                      glm::abs(m_terms.pull);
+  if (margin == m_part_margin) return;
+  m_part_margin = margin;
+  auto& parts = m_mesh_copy->edit_parts();
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    parts[i].bounds = engine::bounds::from_min_max(m_rest_part_bounds[i].min() - margin, m_rest_part_bounds[i].max() + margin);
+  m_mesh_copy->set_bounds(engine::bounds::from_min_max(m_rest_bounds.min() - margin, m_rest_bounds.max() + margin));
 }
 
 vec3 colon::displaced_position(const vec3& rest, const vec3& grab_origin) const {
@@ -307,6 +369,7 @@ void colon::upload_colours() {
 
 void colon::on_destroy() {
   if (s_instance == this) s_instance = nullptr;
+  if (m_mesh_copy && m_mesh_copy->part_source() == this) m_mesh_copy->set_part_source(nullptr);
   // The mesh and material copies belong to the renderer on the same object and go with it.
   m_mesh_copy = nullptr;
   m_material_copy = nullptr;

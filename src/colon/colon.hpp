@@ -11,6 +11,9 @@
 //              m_grab_elastic (snap-back progress 0..1); play_elastic_*_sound, m_stretch_audio.
 //   Riding:    displaced_position(rest) gives where a rest point on the wall is now, with the
 //              same formula as the vertices (see colon_displacement).
+// A wall generated in parts (a level's tube, chunk by chunk along its path) moves only the parts
+// a camera draws, when it draws them, to the last physics step's time and pull; the collider is
+// the rest shape either way.
 // Stamps test rest positions against world points directly: the colon's object sits at the
 // world origin, unrotated, at unit scale.
 //
@@ -25,6 +28,8 @@
 #include "colon/colon_displacement.hpp"
 #include "platform/anim/animation_curve.hpp"
 #include "platform/core/math.hpp"
+#include "platform/render/bounds.hpp"
+#include "platform/render/mesh_part_source.hpp"
 #include "things/thing.hpp"
 
 namespace engine {
@@ -35,7 +40,7 @@ class mesh;
 
 namespace pellimor {
 
-class colon : public thing {
+class colon : public thing, private engine::mesh_part_source {
  public:
   static constexpr float c_start_hp = 1.5f;
   static constexpr float c_dry_step = 0.0625f;
@@ -94,6 +99,25 @@ class colon : public thing {
   void displace_vertices(float t);
 
  private:
+  // The wave and pull of one physics step, for the parts drawn after it.
+  struct wave_terms {
+    float sin_s[3] = {0, 0, 0};
+    float cos_s[3] = {1, 1, 1};
+    engine::vec3 pull{0.0f};
+  };
+  void set_wave_terms(float t);
+  engine::bounds displace_range(std::size_t first, std::size_t count);
+  void prepare_part(std::size_t index) override;
+  // Each part's rest bounds grown by the most the wave and the pull can move it.
+  void grow_part_bounds();
+  wave_terms m_terms;
+  bool m_in_parts = false;
+  unsigned m_step = 0;                 // physics steps since the first run; 0 is the rest shape
+  std::vector<unsigned> m_part_steps;  // the step each part's vertices were last moved to
+  std::vector<engine::bounds> m_rest_part_bounds;
+  engine::bounds m_rest_bounds;
+  engine::vec3 m_part_margin{-1.0f};
+
   // Per-vertex wave coefficients laid out like the vertex array (x, y, z per vertex):
   // amplitude x sin and amplitude x cos of the coordinate driving each axis, so that a step
   // needs three sines for the whole mesh and then two multiply-adds per coordinate.

@@ -22,6 +22,7 @@
 #include "platform/core/time.hpp"
 #include "platform/display/display.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/render_settings.hpp"
 #include "platform/scene/registry.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -159,6 +160,10 @@ void level_controller::update() {
 }
 
 void level_controller::place_endoscope_at_entry() {
+  // Past the fog's end the wall is the fog's colour; the view clears to that colour, so the
+  // renderer can leave out all that lies beyond.
+  const auto& env = engine::render_settings::active();
+  if (m_cam_3d && env.m_fog) m_cam_3d->m_background = engine::color(env.m_fog_color.r, env.m_fog_color.g, env.m_fog_color.b, 1.0f);
   auto* entry = engine::world::instance().find(c_entry_marker);
   auto* cam = help_lib::get_gameplay_camera();
   if (!entry || !cam) return;

@@ -23,6 +23,7 @@ using engine::vec3;
 using nlohmann::json;
 
 constexpr float c_profile_step = 0.25f;        // units between radius profile keys
+constexpr float c_wall_chunk_length = 2.0f;    // units of path per drawn part of the wall
 constexpr float c_volume_margin = 1.15f;       // trigger boxes reach a little past the wall
 constexpr float c_loose_lift = 0.1f;           // loose things drop from this far (x scale) off the wall
 constexpr const char* c_hint_template = "gameobjects/hints/hint_panel_level_1_1";
@@ -436,7 +437,9 @@ json level_expansion::colon_tube(const level_description& d, const level_path& p
                {"seed", d.seed},
                {"uv_scale", wall_or("uv_scale", json::array({2, 0.35}))},
                {"caps", true},
-               {"color_noise", wall_or("color_noise", 0.1)}};
+               {"color_noise", wall_or("color_noise", 0.1)},
+               // Drawn chunk by chunk: only what lies in view and inside the fog.
+               {"chunk_length", c_wall_chunk_length}};
   if (w.contains("folds")) tube["folds"] = w["folds"];
   json colors = json::array();
   if (w.contains("colors")) {

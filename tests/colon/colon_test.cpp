@@ -10,8 +10,10 @@
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/time.hpp"
+#include "platform/physics/mesh_collider.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
+#include "platform/render/mesh_generator.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/shader.hpp"
 #include "settings/game_options.hpp"
@@ -137,6 +139,60 @@ TEST_F(colon_fixture, a_rider_on_a_vertex_moves_with_it) {
         colon_displacement::grab_weight(c->m_input_vertices[i], c->grab_origin()), c->elastic());
     EXPECT_NEAR(glm::length(rider - c->m_ouput_vertices[i]), 0.0f, 2e-6f);
   }
+}
+
+// A level's wall comes in parts: each moves when a camera draws it, to where moving the whole
+// wall at the last physics step puts it, and the collider is the whole rest shape throughout.
+TEST_F(colon_fixture, a_wall_in_parts_moves_the_drawn_parts_as_the_whole_wall_and_collides_at_rest) {
+  auto& o = w.create("colon");
+  o.set_active(false);
+  mr = o.add_component<engine::mesh_renderer>();
+  mr->set_shared_mesh(engine::mesh_generator::shared({{"generator", "tube"},
+                                                      {"points", {{0, 0, 0}, {0, 0, 12}}},
+                                                      {"radius", 1.5},
+                                                      {"segments", 10},
+                                                      {"rings_per_unit", 3},
+                                                      {"caps", true},
+                                                      {"chunk_length", 2}},
+                                                     "colon in parts"));
+  mr->set_shared_material(engine::material::shared_from_json({{"shader", "colon_wall"}}, "colon test"));
+  auto* collider = o.add_component<engine::mesh_collider>();
+  c = o.add_component<colon>();
+  c->m_elastic_curve = engine::animation_curve::linear(0, 1, 1, 0);
+  o.set_active(true);
+  step(3);
+  engine::mesh& m = *mr->mesh();
+  ASSERT_EQ(m.parts().size(), 8u);
+  // Nothing drawn, nothing moved.
+  EXPECT_EQ(m.vertices(), c->m_input_vertices);
+
+  c->compute_grab_weights(c->m_input_vertices[40]);
+  c->m_grab_vector = vec3(0.2f, 0.5f, -0.1f);
+  c->m_grab_elastic = 0.3f;
+  step();
+  const float t = static_cast<float>(engine::time::control::fixed_time_clock());
+  const auto& part = m.parts()[1];
+  m.part_source()->prepare_part(1);
+  for (std::size_t i = 0; i < m.vertices().size(); ++i) {
+    const bool in_part = i >= part.first_vertex && i < part.first_vertex + part.vertex_count;
+    if (!in_part) {
+      EXPECT_EQ(m.vertices()[i], c->m_input_vertices[i]) << "vertex " << i;
+    }
+  }
+  for (std::size_t i = 0; i < m.parts().size(); ++i) m.part_source()->prepare_part(i);
+  const std::vector<vec3> drawn = m.vertices();
+  c->displace_vertices(t);
+  ASSERT_EQ(drawn.size(), m.vertices().size());
+  for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_NEAR(glm::length(drawn[i] - m.vertices()[i]), 0.0f, 1e-6f) << "vertex " << i;
+  EXPECT_NE(drawn, c->m_input_vertices);
+  // Every part's bounds hold its moved vertices, so culling them never hides a drawn one.
+  for (const auto& p : m.parts())
+    for (std::uint32_t i = p.first_vertex; i < p.first_vertex + p.vertex_count; ++i) {
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(drawn[i], p.bounds.min())));
+      EXPECT_TRUE(glm::all(glm::lessThanEqual(drawn[i], p.bounds.max())));
+    }
+  EXPECT_EQ(collider->vertices(), c->m_input_vertices);
+  EXPECT_EQ(collider->triangles(), m.triangles());
 }
 
 TEST_F(colon_fixture, stamps_are_hard_edged_on_rest_positions) {
