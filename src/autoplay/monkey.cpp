@@ -42,7 +42,23 @@ double wall_seconds() {
 double megabytes(std::uint64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
 // Buttons a player may press but a soak must not: they end the run.
-bool forbidden(const engine::scene_object& o) { return engine::find_object("/menu_ui/parent/quit") == &o; }
+const char* const k_quit_button = "/menu_ui/parent/quit";
+bool forbidden(const engine::scene_object& o) { return engine::find_object(k_quit_button) == &o; }
+
+// Whether a touch or click there would land on such a button.
+bool over_forbidden(engine::vec2 window_point) {
+  auto hits = engine::ui::event_system::raycast_all(window_point);
+  if (hits.empty()) return false;
+  for (auto* t = &hits.front().target->game_object().transform(); t; t = t->parent())
+    if (forbidden(t->game_object())) return true;
+  return false;
+}
+
+// Whether the main menu's list is up, where Enter chooses the highlighted item, Quit among them.
+bool main_menu_list_shown() {
+  auto* quit = engine::find_object(k_quit_button);
+  return quit && quit->active_in_hierarchy();
+}
 
 const in::key k_keys[] = {in::key::alpha1, in::key::alpha2, in::key::alpha3, in::key::alpha4, in::key::alpha5,
                           in::key::escape, in::key::space,  in::key::enter,  in::key::w,      in::key::a,
@@ -169,6 +185,7 @@ bool monkey::tappable(const engine::ui::button& b, vec2& window_point) {
 }
 
 void monkey::start_touch(gesture& g, vec2 at, int frames, vec2 step, gesture::kind what) {
+  if (over_forbidden(at)) return;
   g.what = what;
   g.at = at;
   g.step = step;
@@ -194,6 +211,7 @@ void monkey::run(gesture& g) {
 }
 
 void monkey::press_key(in::key k) {
+  if (k == in::key::enter && main_menu_list_shown()) return;
   for (auto& held : m_keys)
     if (held.first == k) return;
   in::control::key_event(k, true);
@@ -312,7 +330,7 @@ void monkey::choose(gesture& g, bool gameplay) {
       return start_touch(g, anywhere, frames, vec2(uniform(-20.0f, 20.0f), uniform(-20.0f, 20.0f)), gesture::kind::drag);
     }
     if (r < 96.0f) return press_key(k_keys[pick(static_cast<int>(std::size(k_keys)))]);
-    if (!m_mouse_down) {
+    if (!m_mouse_down && !over_forbidden(anywhere)) {
       char e[120];
       std::snprintf(e, sizeof e, "\"mouse_button\": 0, \"down\": true, \"x\": %.9g, \"y\": %.9g", anywhere.x / size.x,
                     anywhere.y / size.y);

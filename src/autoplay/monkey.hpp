@@ -6,7 +6,9 @@
 // player it closes advert overlays once it has seen them a moment, taps dialogue on, and does
 // not stay for ever: after a while in a scene it moves on (Continue or New Game in the main
 // menu; in a gameplay step it quits to the main menu through the pause menu, or, when the
-// autopilot is launched too, lets the autopilot finish the step). It never calls the game.
+// autopilot is launched too, lets the autopilot finish the step). It never calls the game, and
+// never ends the run: no touch or click of its lands on the main menu's Quit, and it presses no
+// Enter while the main menu's list (Quit among it) is up.
 //
 // It logs one line per scene load with the memory the process holds a few frames later
 // ("monkey: load <n> <scene> rss <MB> (peak so far <MB>)"), and a summary when the run ends. With
