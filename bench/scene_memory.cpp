@@ -21,8 +21,9 @@ double mb(std::uint64_t b) { return static_cast<double>(b) / (1024.0 * 1024.0); 
 
 void report(int cycle, const char* scene, double first_rss, double first_heap) {
   const double rss = mb(engine::memory::resident_bytes()), heap = mb(engine::memory::heap_in_use_bytes());
-  std::printf("%3d  %-18s rss %7.1f MB (%+5.1f %%)  heap %7.1f MB (%+5.1f %%)\n", cycle, scene, rss,
-              first_rss > 0 ? (rss / first_rss - 1.0) * 100.0 : 0.0, heap,
+  const double file = mb(engine::memory::file_resident_bytes());
+  std::printf("%3d  %-18s rss %7.1f MB (%+5.1f %%)  of it files %5.1f MB  heap %7.1f MB (%+5.1f %%)\n", cycle,
+              scene, rss, first_rss > 0 ? (rss / first_rss - 1.0) * 100.0 : 0.0, file, heap,
               first_heap > 0 ? (heap / first_heap - 1.0) * 100.0 : 0.0);
   std::fflush(stdout);
 }

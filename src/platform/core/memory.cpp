@@ -30,6 +30,7 @@ std::uint64_t status_kib(const char* key) {
 
 std::uint64_t resident_bytes() { return status_kib("VmRSS") * 1024; }
 std::uint64_t peak_resident_bytes() { return status_kib("VmHWM") * 1024; }
+std::uint64_t file_resident_bytes() { return status_kib("RssFile") * 1024; }
 
 std::uint64_t heap_in_use_bytes() {
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))

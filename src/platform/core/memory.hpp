@@ -8,6 +8,9 @@ namespace engine::memory {
 
 std::uint64_t resident_bytes();
 std::uint64_t peak_resident_bytes();
+// Of the resident memory, the pages mapped from files (mostly the code of the libraries, the GL
+// driver's compiler first of all): the system can drop them, and the game's data is the rest.
+std::uint64_t file_resident_bytes();
 std::uint64_t heap_in_use_bytes();
 
 // Hands the heap's free pages back to the system. The allocator keeps what a scene freed for

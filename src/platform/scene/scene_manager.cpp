@@ -13,6 +13,7 @@
 
 namespace engine::scene_manager {
 namespace {
+constexpr int trim_delay_frames = 4;
 struct request {
   std::string name;
   load_scene_mode mode;
@@ -24,6 +25,7 @@ struct state {
   std::vector<request> pending;
   std::vector<std::function<void(const std::string&)>> listeners;
   bool hooked = false;
+  int frames_to_trim = 0;
 };
 state& st() {
   static state s;
@@ -32,7 +34,10 @@ state& st() {
 void ensure_hook() {
   if (st().hooked) return;
   st().hooked = true;
-  world::instance().add_end_of_frame_hook([] { process_pending(); });
+  world::instance().add_end_of_frame_hook([] {
+    if (st().frames_to_trim > 0 && --st().frames_to_trim == 0) memory::release_free_heap();
+    process_pending();
+  });
 }
 }  // namespace
 
@@ -108,8 +113,13 @@ scene& build_now(const std::string& name, load_scene_mode mode) {
 
 scene& load_scene_now(const std::string& name, load_scene_mode mode) {
   scene& s = build_now(name, mode);
-  // What the old scenes and the new one's file freed stays with the allocator otherwise.
-  if (mode == load_scene_mode::single) memory::release_free_heap();
+  // What the old scenes and the new one's file freed stays with the allocator otherwise. The GL
+  // driver lets go of the old scene's textures and buffers only once the frames that drew them
+  // are done, so the heap is handed back a second time a few frames on.
+  if (mode == load_scene_mode::single) {
+    memory::release_free_heap();
+    st().frames_to_trim = trim_delay_frames;
+  }
   return s;
 }
 
