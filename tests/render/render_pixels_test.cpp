@@ -1,11 +1,15 @@
 // Pictures drawn through the real GL path (Mesa's llvmpipe off-screen) and read back.
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "platform/render/dither.hpp"
+#include "platform/render/gpu.hpp"
 #include "platform/render/image_effect.hpp"
 #include "platform/render/line_renderer.hpp"
+#include "platform/render/procedural_texture.hpp"
 #include "platform/render/screen_blit.hpp"
+#include "platform/render/texture.hpp"
 #include "render/render_support.hpp"
 
 namespace {
@@ -81,6 +85,43 @@ TEST_F(drawing, render_texture_is_upscaled_with_point_filtering) {
       const rgba expected = x < 160 ? rgba{255, 0, 0, 255} : rgba{0, 0, 255, 255};
       ASSERT_TRUE(near_rgb(got, expected, 0)) << "window pixel " << x << "," << y << ": " << str(got);
     }
+}
+
+// A generated texture keeps no CPU copy once uploaded, and a target none until read back; the
+// texture makes its pixels again when the context is renewed, so the picture stays the same.
+TEST_F(drawing, textures_that_can_be_made_again_live_on_the_gpu_only) {
+  engine::render_texture target(4, 2);
+  EXPECT_FALSE(target.holds_pixels());
+  auto* checker = engine::procedural_texture::get(
+      {{"generator", "checker"}, {"size", 2}, {"cells", 2}, {"from", {1, 0, 0, 1}}, {"to", {0, 0, 1, 1}}}, "test");
+  ASSERT_TRUE(checker->holds_pixels());
+  engine::material mat("unlit");
+  mat.set_texture("_MainTex", checker);
+  auto& cam = make_camera(&target);
+  cam.m_orthographic = true;
+  cam.m_orthographic_size = 1.0f;
+  make_quad(0.0f, 0.0f, 5.0f, 2.0f, color(1, 1, 1), &mat);
+  w.step(1);
+  EXPECT_FALSE(checker->holds_pixels());
+  EXPECT_FALSE(target.holds_pixels());
+  const rgba left = pixel(target, 1, 0), right = pixel(target, 2, 0);
+  EXPECT_TRUE(target.holds_pixels());
+  EXPECT_FALSE(near_rgb(left, right, 10)) << str(left) << " " << str(right);
+
+  engine::gpu::context_destroyed();
+  engine::gpu::context_created();
+  w.step(1);
+  EXPECT_EQ(pixel(target, 1, 0), left);
+  EXPECT_EQ(pixel(target, 2, 0), right);
+  EXPECT_EQ(checker->pixels().size(), 2u * 2u * 4u);  // asked for, they come back
+
+  // A sprite from a file is decoded only when it is drawn or read.
+  auto* sprite = engine::texture::load("sprites/tutorial/kb_use_sprite");
+  EXPECT_FALSE(sprite->holds_pixels());
+  ASSERT_GT(sprite->width() * sprite->height(), 0);
+  const auto& px = sprite->pixels();
+  ASSERT_EQ(px.size(), static_cast<std::size_t>(sprite->width() * sprite->height() * 4));
+  EXPECT_NE(std::count(px.begin(), px.end(), std::uint8_t{0}), static_cast<std::ptrdiff_t>(px.size()));
 }
 
 // A second camera drawing a small quad into the same target: depth-only keeps the first

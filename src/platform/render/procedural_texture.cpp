@@ -227,6 +227,7 @@ texture* procedural_texture::get(const json& desc, const std::string& where) {
   auto& c = made_textures();
   if (auto it = c.find(key); it != c.end()) return it->second.get();
   auto t = make(key_spec, where);
+  t->set_pixel_source([key_spec, where] { return make(key_spec, where)->pixels(); });
   auto* raw = t.get();
   c[key] = std::move(t);
   return raw;

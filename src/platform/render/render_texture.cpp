@@ -23,8 +23,10 @@ std::vector<pooled>& pool() {
 }
 }  // namespace
 
-render_texture::render_texture(int width, int height, bool depth, filter_mode filter)
-    : texture(width, height), m_depth(depth) {
+// A target's pixels live on the GPU only; the CPU copy is made when they are read back.
+render_texture::render_texture(int width, int height, bool depth, filter_mode filter) : m_depth(depth) {
+  m_width = width;
+  m_height = height;
   m_filter = filter;
   m_wrap = wrap_mode::clamp;
 }
@@ -121,7 +123,9 @@ std::uint32_t render_texture::framebuffer() {
 void render_texture::resize_target(int width, int height) {
   if (width == m_width && height == m_height) return;
   destroy();
-  resize(width, height);
+  m_width = width;
+  m_height = height;
+  std::vector<std::uint8_t>().swap(m_pixels);
 }
 
 void render_texture::destroy() {
@@ -141,8 +145,8 @@ void render_texture::destroy() {
 }
 
 const std::vector<std::uint8_t>& render_texture::read_back() {
-  if (!gpu::available()) return m_pixels;
   m_pixels.resize(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4);
+  if (!gpu::available()) return m_pixels;
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());

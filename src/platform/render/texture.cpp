@@ -30,13 +30,21 @@ void texture::set_wrap(wrap_mode w) {
   m_wrap = w;
 }
 
+const std::vector<std::uint8_t>& texture::pixels() const {
+  if (m_pixels.empty() && m_source) m_pixels = m_source();
+  return m_pixels;
+}
+
 std::vector<std::uint8_t>& texture::edit_pixels() {
+  pixels();
+  m_source = nullptr;
   m_dirty = true;
   ++m_version;
   return m_pixels;
 }
 
 void texture::resize(int width, int height) {
+  m_source = nullptr;
   m_width = width;
   m_height = height;
   m_pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
@@ -46,6 +54,7 @@ void texture::resize(int width, int height) {
 
 void texture::set_pixel(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
   if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+  edit_pixels();
   auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) * 4;
   m_pixels[i] = r;
   m_pixels[i + 1] = g;
@@ -69,10 +78,12 @@ std::uint32_t texture::gl_id() {
   }
   glBindTexture(GL_TEXTURE_2D, m_gl_id);
   if (m_dirty) {
+    pixels();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  m_pixels.empty() ? nullptr : m_pixels.data());
     m_dirty = false;
+    if (m_source) std::vector<std::uint8_t>().swap(m_pixels);
   }
   if (m_sampler_dirty) {
     GLint f = m_filter == filter_mode::point ? GL_NEAREST : GL_LINEAR;
@@ -109,13 +120,22 @@ texture* texture::load(const std::string& path) {
   auto file = resources::find(path, ".png");
   if (!file) throw data_error("texture \"" + path + "\" not found (" + path + ".png)");
   int w = 0, h = 0, n = 0;
-  stbi_set_flip_vertically_on_load(1);
-  unsigned char* data = stbi_load(file->c_str(), &w, &h, &n, 4);
-  if (!data) throw data_error(file->string() + ": not a readable PNG");
-  auto t = std::make_unique<texture>(w, h);
+  if (!stbi_info(file->c_str(), &w, &h, &n)) throw data_error(file->string() + ": not a readable PNG");
+  // Decoded when first drawn or read, so a sprite a scene never shows costs nothing.
+  auto t = std::make_unique<texture>();
+  t->m_width = w;
+  t->m_height = h;
   t->set_name(path);
-  std::copy(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, t->edit_pixels().begin());
-  stbi_image_free(data);
+  t->set_pixel_source([file = *file, w, h] {
+    int fw = 0, fh = 0, channels = 0;
+    stbi_set_flip_vertically_on_load(1);
+    unsigned char* data = stbi_load(file.c_str(), &fw, &fh, &channels, 4);
+    // A file changed or spoilt since: the picture is lost, not the run.
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+    if (data && fw == w && fh == h) std::copy(data, data + px.size(), px.begin());
+    stbi_image_free(data);
+    return px;
+  });
   auto* raw = t.get();
   c[path] = std::move(t);
   return raw;

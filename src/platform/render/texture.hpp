@@ -1,6 +1,8 @@
 #pragma once
-// Textures: pixels kept on the CPU side (RGBA8) and uploaded to the GPU when drawn.
+// Textures: pixels kept on the CPU side (RGBA8) and uploaded to the GPU when drawn. A texture
+// that can make its pixels again (a file, a recipe) keeps no CPU copy once it is on the GPU.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,10 +32,16 @@ class texture {
   void set_wrap(wrap_mode w);
 
   // RGBA8 rows from the bottom up, as GL expects.
-  const std::vector<std::uint8_t>& pixels() const { return m_pixels; }
+  const std::vector<std::uint8_t>& pixels() const;
   std::vector<std::uint8_t>& edit_pixels();
   void resize(int width, int height);
   void set_pixel(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+  // Where the pixels come from again after the upload dropped them: the GPU copy is then the
+  // only one, until the context is renewed or the pixels are asked for. Editing the pixels
+  // makes them the texture's own again.
+  void set_pixel_source(std::function<std::vector<std::uint8_t>()> source) { m_source = std::move(source); }
+  // Whether a CPU copy of the pixels is held.
+  bool holds_pixels() const { return !m_pixels.empty(); }
 
   // The GL name, uploading the pixels first when they changed. Needs a current GL context.
   virtual std::uint32_t gl_id();
@@ -46,7 +54,8 @@ class texture {
   void note_content_changed() { ++m_version; }
 
   // Loads a PNG from the asset roots by resource path ("sprites/tutorial_move"); cached for the
-  // run. A missing file is a data error naming the path.
+  // run, its pixels decoded when first drawn or read. A missing file is a data error naming the
+  // path.
   static texture* load(const std::string& path);
   static void clear_cache();
   // A 1x1 opaque white texture, used where a material names no texture.
@@ -57,7 +66,8 @@ class texture {
   int m_height = 0;
   filter_mode m_filter = filter_mode::bilinear;
   wrap_mode m_wrap = wrap_mode::clamp;
-  std::vector<std::uint8_t> m_pixels;
+  mutable std::vector<std::uint8_t> m_pixels;
+  std::function<std::vector<std::uint8_t>()> m_source;
   std::string m_name;
   std::uint32_t m_gl_id = 0;
   std::uint32_t m_gl_generation = 0;
