@@ -208,6 +208,24 @@ TEST_F(drawing, camera_image_effect_dithers_its_picture) {
   EXPECT_NEAR(*values.rbegin() - *values.begin(), 255.0 / 31.0, 1.0);
 }
 
+// The pass's temporary target stays pooled while a camera draws through it every frame and is
+// freed once no camera has asked for it for a while.
+TEST_F(drawing, idle_temporary_targets_are_freed) {
+  const int idle = engine::render_texture::c_temporary_idle_frames;
+  w.step(idle + 2);  // what earlier worlds left
+  ASSERT_EQ(engine::render_texture::temporary_count(), 0);
+  engine::render_texture target(8, 8);
+  auto& cam = make_camera(&target, color(0.5f, 0.5f, 0.5f));
+  cam.game_object().add_component<engine::image_effect>();
+  w.step(idle + 10);
+  EXPECT_EQ(engine::render_texture::temporary_count(), 1);
+  cam.game_object().set_active(false);
+  w.step(idle);
+  EXPECT_EQ(engine::render_texture::temporary_count(), 1);
+  w.step(2);
+  EXPECT_EQ(engine::render_texture::temporary_count(), 0);
+}
+
 TEST_F(drawing, additive_black_shows_nothing) {
   struct row {
     color c;

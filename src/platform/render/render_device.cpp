@@ -470,6 +470,7 @@ void render_device::render() {
   SDL_GL_MakeCurrent(m_window, static_cast<SDL_GLContext>(m_context));
   update_window_size();
   m_drew = false;
+  render_texture::release_idle_temporaries();
 
   // A window composed in one opaque pass is fully overwritten: nothing to clear.
   window_composition comp;

@@ -16,6 +16,7 @@ std::map<std::string, std::unique_ptr<render_texture>>& named_targets() {
 struct pooled {
   std::unique_ptr<render_texture> target;
   bool in_use = false;
+  int idle_frames = 0;
 };
 std::vector<pooled>& pool() {
   static std::vector<pooled> p;
@@ -56,6 +57,7 @@ render_texture* render_texture::get_temporary(int width, int height, bool depth)
   for (auto& p : pool())
     if (!p.in_use && p.target->width() == width && p.target->height() == height && p.target->has_depth() == depth) {
       p.in_use = true;
+      p.idle_frames = 0;
       return p.target.get();
     }
   pooled p;
@@ -70,6 +72,15 @@ void render_texture::release_temporary(render_texture* t) {
   for (auto& p : pool())
     if (p.target.get() == t) p.in_use = false;
 }
+
+void render_texture::release_idle_temporaries() {
+  auto& v = pool();
+  for (auto& p : v)
+    if (!p.in_use) ++p.idle_frames;
+  std::erase_if(v, [](const pooled& p) { return !p.in_use && p.idle_frames > c_temporary_idle_frames; });
+}
+
+int render_texture::temporary_count() { return static_cast<int>(pool().size()); }
 
 void render_texture::create() {
   destroy();

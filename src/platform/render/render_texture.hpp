@@ -22,8 +22,13 @@ class render_texture : public texture {
   static void clear_named();
 
   // Pooled targets for passes within a frame (image effects); give them back the same frame.
+  // One not asked for in c_temporary_idle_frames frames is freed (a scene that drew through a
+  // window-sized one leaves it behind otherwise); the render service ages them once a frame.
+  static constexpr int c_temporary_idle_frames = 60;
   static render_texture* get_temporary(int width, int height, bool depth = false);
   static void release_temporary(render_texture* t);
+  static void release_idle_temporaries();
+  static int temporary_count();
 
   bool has_depth() const { return m_depth; }
   // The colour attachment; creates the GPU objects on first use.
