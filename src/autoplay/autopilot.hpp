@@ -97,24 +97,37 @@ class autopilot : public engine::subsystem {
   std::map<thing*, float> m_skipped;       // given up on until then
   std::map<thing*, int> m_gave_up;         // how often
   engine::quat m_frame{1, 0, 0, 0};        // the view at the start of the step
+  // The step's route is read and the view placed on it.
   bool m_in_step = false;
+  // m_frame was taken, on the step's first frame of play.
   bool m_frame_set = false;
+  // The last frame was play: the hands compare two views only across play frames.
   bool m_was_playing = false;
+  // A scene loaded or the controls came back: the next frame starts the step afresh.
   bool m_reset_pending = true;
+  // The hands were released when another driver took the controls.
   bool m_let_go = false;
   int m_held = 0;                          // the instrument the autopilot asked for last
+  // Game times (s) of the last instrument request and the last tap on a prompt.
   float m_switch_asked_at = -10.0f;
   float m_tap_at = -10.0f;
   float m_s = 0.0f;                        // how far along the route the view is
+  // Route distance and game time at the last check for being stuck: under 0.3 units gained in
+  // 4 s, it moves up or down (E or Q) to get free.
   float m_progress_check_s = 0.0f;
   float m_progress_check_time = 0.0f;
+  // The 3D camera's pose this frame.
   engine::vec3 m_eye{0.0f}, m_forward{0, 0, 1};
   engine::quat m_view{1, 0, 0, 0};
   // Step timing.
+  // The gameplay scene loaded after the base scene; empty until then.
   std::string m_step_name;
+  // m_frames and game time (s) when the step's base scene loaded.
   std::uint64_t m_step_frame = 0;
   double m_step_time = 0.0;
+  // A step is being timed and its log line is still due.
   bool m_step_open = false;
+  // Frames since the run started.
   std::uint64_t m_frames = 0;
 };
 

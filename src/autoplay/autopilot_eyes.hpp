@@ -57,7 +57,9 @@ class autopilot_eyes {
  private:
   // In the order they were seen, so that every run decides alike.
   std::deque<seen> m_seen;
+  // Where each thing's record sits in m_seen.
   std::unordered_map<thing*, std::size_t> m_index;
+  // Game time (s) of the last look, to measure the things' speeds; -1 before the first.
   float m_last_time = -1.0f;
 };
 

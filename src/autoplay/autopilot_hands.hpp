@@ -44,14 +44,18 @@ class autopilot_hands {
   static engine::vec2 yaw_pitch(const engine::vec3& direction, const engine::quat& frame);
 
  private:
+  // Asked for this frame (held, tapped); sent down and still down; tapped, to go up next frame.
   std::set<engine::input::key> m_want_keys, m_tap_keys, m_down_keys, m_release_next;
   bool m_want_fire = false;
   bool m_want_tap = false;
+  // The mouse button as last sent to the game.
   bool m_fire_down = false;
+  // A tap's button went down: it goes up next frame.
   bool m_tap_release_next = false;
   engine::vec2 m_want_look{0.0f};   // degrees
   engine::vec2 m_sent{0.0f};        // pixels last frame
   engine::vec2 m_last_view{0.0f};   // yaw, pitch last frame
+  // m_last_view holds a view to learn m_gain from; false after a reset.
   bool m_have_last = false;
   engine::vec2 m_gain{0.1f, 0.1f};  // degrees per pixel, learnt; starts at the endoscope's mouse scale
 };

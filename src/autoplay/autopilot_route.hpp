@@ -23,7 +23,9 @@ class autopilot_route {
   float project(const engine::vec3& p, float near_s = 0.0f, float window = -1.0f) const;
 
  private:
+  // The scene's rotation waypoints in order, repeats dropped.
   std::vector<engine::vec3> m_points;
+  // Route distance of each point from the first.
   std::vector<float> m_cumulative;
 };
 

@@ -20,6 +20,7 @@ class autopilot_story {
 
  private:
   std::string m_scene;
+  // Game times (s) of the last tap and the last Enter.
   float m_tap_at = -10.0f;
   float m_key_at = -10.0f;
 };

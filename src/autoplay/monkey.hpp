@@ -85,6 +85,7 @@ class monkey : public engine::subsystem {
   std::vector<std::pair<engine::input::key, int>> m_keys;  // held, frames left
   bool m_mouse_down = false;
   engine::vec2 m_look{0.0f};  // mouse movement each frame while looking
+  // Frames left of the mouse look and of the mouse button held.
   int m_look_frames = 0;
   int m_mouse_frames = 0;
 
@@ -93,6 +94,7 @@ class monkey : public engine::subsystem {
   float m_stay = 0.0f;         // how long to stay before moving on
   float m_max_stay = 0.0f;     // 0: no cap
   int m_leave_stage = 0;       // how far the way out has gone
+  // Game time (s) before which the way out takes no next step.
   float m_leave_at = 0.0f;
   bool m_autopilot = false;     // launched with the autopilot
   bool m_autopilot_on = false;  // the autopilot has the controls now
@@ -101,11 +103,14 @@ class monkey : public engine::subsystem {
 
   // Memory after each load.
   int m_loads = 0;
+  // Frames left before the memory is read; -1 when no read is due.
   int m_settle = -1;
+  // The scenes loaded since the last read, joined by "+", for its log line.
   std::string m_settle_scene;
   std::vector<std::string> m_visited;
 
   std::FILE* m_record = nullptr;
+  // No event written yet: the next one goes without a leading comma.
   bool m_first_event = true;
 };
 

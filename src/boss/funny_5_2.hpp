@@ -30,12 +30,17 @@ class funny_5_2 : public funny_base {
   audio_controller* m_first_bite_sound = nullptr;
   audio_controller* m_first_retreat_sound = nullptr;
   audio_controller* m_chewing_sound = nullptr;
+  // Where the charge ends and it bites: the scene's "/position_0".
   engine::vec3 m_position_0{0.0f};
+  // The back-off path ("/position_1".."_5") and the flight ("_6".."_9"); used up as walked.
   std::vector<engine::vec3> m_retreat_list_0;
   std::vector<engine::vec3> m_retreat_list_1;
+  // The hidden bite marks shown at the first bite, and those shown as it flees (emptied then).
   std::vector<instancer_base*> m_bite_instancer_0;
   std::vector<instancer_base*> m_bite_instancer_1;
+  // Seconds of the roar-and-bite clip; the roar sound and the bite are timed against it.
   float m_bite_clip_length = 0.0f;
+  // Game time (s) the roar-and-bite clip started.
   float m_anim_start_time = 0.0f;
 
   void start() override;

@@ -45,13 +45,18 @@ class funny_5_3 : public funny_base {
   static constexpr int c_roaring = 1;
   static constexpr int c_in_pain = 2;
 
+  // The paths between stands, from the scene's "/position_1".."/position_13" (1-3, 4-8, 9-12,
+  // and 13 for its death crawl); each is used up as it is walked.
   std::vector<engine::vec3> m_retreat_list_0;
   std::vector<engine::vec3> m_retreat_list_1;
   std::vector<engine::vec3> m_retreat_list_2;
   std::vector<engine::vec3> m_retreat_list_3;
+  // Spews c_mouth_worms from the mouth each time a target is destroyed.
   worm_instancer* m_worm_instancer = nullptr;
   engine::particle_system* m_cream_spray_particle = nullptr;
   engine::audio_source* m_cream_spray_audio = nullptr;
+  // The eye joints: damage within c_eye_reach of a living one hurts it; a destroyed one is
+  // moved far out of sight each frame.
   engine::transform* m_left_eye_tr = nullptr;
   engine::transform* m_right_eye_tr = nullptr;
   engine::particle_system* m_left_eye_blood_particle = nullptr;
@@ -59,18 +64,29 @@ class funny_5_3 : public funny_base {
   engine::particle_system* m_right_eye_blood_particle = nullptr;
   engine::audio_source* m_right_eye_blood_audio = nullptr;
   engine::particle_system* m_dissolve_blood_particle = nullptr;
+  // Seconds of damage left per target (thing::m_hp is the face's); destroying one refills the
+  // others still alive.
   float m_left_eye_hp = c_hp_max;
   float m_right_eye_hp = c_hp_max;
+  // The last stand's: spent once the eyes and the face are gone.
   float m_final_hp = c_hp_max;
+  // The mood, one of c_calm, c_roaring, c_in_pain; m_state is the behaviour.
   int m_anim_state = c_calm;
+  // Seconds since the last damage; past c_roar_after the pain turns to a roar.
   float m_no_pain_time = 0.0f;
+  // The eye joints' local positions on start, offset to hide a destroyed eye.
   engine::vec3 m_left_eye_start_pos{0.0f};
   engine::vec3 m_right_eye_start_pos{0.0f};
+  // Bursts made inactive on start (cream for the eyes, blood for the face and the end), shown
+  // where the target fell.
   engine::scene_object* m_left_eye_death_explosion = nullptr;
   engine::scene_object* m_right_eye_death_explosion = nullptr;
   engine::scene_object* m_face_death_explosion = nullptr;
   engine::scene_object* m_final_death_explosion = nullptr;
+  // Seconds since it started dying; past c_dissolve_time the dissolve's blood stops and it is
+  // set far negative so that happens once.
   float m_death_time = 0.0f;
+  // "/death_worm_instancer_0".."_4": the five places worms pour from at its death.
   std::array<worm_instancer*, 5> m_death_worms{};
   audio_controller* m_chewing_sound = nullptr;
   audio_controller* m_roar2_sound = nullptr;

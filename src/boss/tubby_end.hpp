@@ -24,6 +24,7 @@ class tubby_end : public cuttable {
   static constexpr float c_scream_fade_out = 0.15f;
 
   engine::animation* m_anim = nullptr;
+  // Seconds since the last hurt; past c_calm_after it stops screaming.
   float m_no_pain_time = 0.0f;
   audio_controller* m_squirm_audio = nullptr;  // on its child "squirm_audio"
   audio_controller* m_scream_audio = nullptr;  // on its child "scream_audio"

@@ -52,18 +52,28 @@ class colon : public thing, private engine::mesh_part_source {
   // Snap-back progress (0..1) to the factor on the grab offset: 1 at 0, 0 at 1. Set in the scene.
   engine::animation_curve m_elastic_curve;
   engine::mesh* m_mesh_copy = nullptr;  // owned; the renderer draws it
+  // The rest shape, local = world; the paint stamps and grab weights measure against it.
   std::vector<engine::vec3> m_input_vertices;
+  // The displaced vertices the mesh copy is given.
   std::vector<engine::vec3> m_ouput_vertices;
+  // The authored vertex colours (white when the mesh has none); start takes their tint.
   std::vector<engine::color> m_input_colours;
+  // The painted colours the mesh copy shows: tint in rgb, water in alpha.
   std::vector<engine::color> m_output_colours;
+  // The grabber's pull on the wall (world units); zero when nothing is held.
   engine::vec3 m_grab_vector{0.0f};
+  // How much of the pull each vertex takes, by its distance from the grab origin.
   std::vector<float> m_vertice_grab_weights;
   float m_grab_elastic = 0.0f;
+  // Made on start on objects of their own: the looping stretch and the one-shot snap back.
   engine::audio_source* m_stretch_audio = nullptr;
   engine::audio_source* m_slap_audio = nullptr;
   engine::material* m_material_copy = nullptr;  // the renderer's private instance
+  // The wettest alpha painted and not yet dried: drying stops touching the colours at 0.
   float m_alpha_max = 0.0f;
+  // Seconds until the next drying step.
   float m_alpha_timer = 1.0f;
+  // The shader property id of the water texture whose offset scrolls with time.
   int m_water_prop_name;
 
   static inline colon* s_instance = nullptr;
@@ -111,11 +121,14 @@ class colon : public thing, private engine::mesh_part_source {
   // Each part's rest bounds grown by the most the wave and the pull can move it.
   void grow_part_bounds();
   wave_terms m_terms;
+  // The mesh copy has parts that fit its vertices: they move when drawn, not every step.
   bool m_in_parts = false;
   unsigned m_step = 0;                 // physics steps since the first run; 0 is the rest shape
   std::vector<unsigned> m_part_steps;  // the step each part's vertices were last moved to
+  // The bounds of each part and of the whole mesh at rest, before growing by the margin.
   std::vector<engine::bounds> m_rest_part_bounds;
   engine::bounds m_rest_bounds;
+  // The margin the bounds were last grown by; -1 forces the next growth.
   engine::vec3 m_part_margin{-1.0f};
 
   // Per-vertex wave coefficients laid out like the vertex array (x, y, z per vertex):
@@ -128,6 +141,7 @@ class colon : public thing, private engine::mesh_part_source {
   void create_audio();
 
   engine::vec3 m_grab_origin{0.0f};
+  // Unused: the wall works on the renderer's copy.
   engine::mesh* m_scene_mesh = nullptr;
 };
 

@@ -40,17 +40,25 @@ class level_controller : public generic_singleton<level_controller> {
   static constexpr const char* c_scan_result_scene = "scan_result_scene";
   static constexpr const char* c_entry_marker = "/camera_start";
 
+  // The base scene's cameras and the canvas images they draw into, found on awake; the options
+  // and pause menus set their resolution and quality through them.
   engine::camera* m_cam_3d = nullptr;
   engine::camera* m_cam_2d = nullptr;
   engine::ui::raw_image* m_raw_image_3d = nullptr;
   engine::ui::raw_image* m_raw_image_2d = nullptr;
+  // The instrument in hand, a help_lib::c_weapon_* index (c_weapon_none: empty hand); it changes
+  // only when a switch ends.
   int m_current_weapon = 0;
   // The instrument in hand, or the one being taken up while a switch is under way.
   int selected_weapon() const { return m_switching_weapons ? m_switch_target : m_current_weapon; }
+  // The instrument asked for by a button or a device and not yet switched to; -1 when none.
   int m_next_weapon = -1;
   bool m_switching_weapons = false;
+  // Seconds left of the switch under way; the instrument in hand is not updated meanwhile.
   float m_weapon_switch_timer = 0.0f;
+  // The pause menu's stick latch: one push of the stick moves the cursor one item.
   bool m_stick_in_use = false;
+  // Seconds left, once the fade to black is over, before the tally loads the next step.
   float m_timer = 0.0f;
 
   // The state of the step, one of the c_*_state values above. Changed only by this class and
@@ -111,9 +119,12 @@ class level_controller : public generic_singleton<level_controller> {
   int m_game_state = c_wait_for_scene_load;
   std::vector<engine::scene_object*> m_ailments;
   bool m_ultra_bad = false;
+  // Scenes loaded before the fade in starts: the base, the gameplay step and, when the build has
+  // it, the scan-result scene.
   int m_scene_count_needed = 3;
   // The instrument the switch under way brings in: a button touched meanwhile waits for it.
   int m_switch_target = -1;
+  // Focus was lost during play: the next play frame pauses.
   bool m_focus_pause_pending = false;
 };
 

@@ -24,6 +24,7 @@ class crosshair_ui : public generic_singleton<crosshair_ui> {
   static constexpr float c_working_scale = 1.3f;
 
   engine::ui::graphic* m_graphic = nullptr;
+  // The tints by what the aim finds: something within reach, nothing, work, a refusal.
   engine::color m_in_range{1, 1, 1, 1};
   engine::color m_out_range{1, 1, 1, 0.25f};
   engine::color m_working{1.0f, 0.72f, 0.18f, 1.0f};
@@ -41,7 +42,9 @@ class crosshair_ui : public generic_singleton<crosshair_ui> {
   answer shown() const;
 
  private:
+  // Game time (s) the red flash ends; -1 when none is showing.
   float m_refused_until = -1.0f;
+  // The last frame's set_colour arguments.
   answer m_answer = answer::none;
   bool m_on_hit = false;
   void apply();

@@ -55,26 +55,41 @@ class cutter : public held_instrument<cutter, 3> {
   engine::material* m_material = nullptr;
   engine::texture* m_clean_texture = nullptr;
   engine::texture* m_bloody_texture = nullptr;
+  // The arm's reach out or back, one of c_anim_state_*: none once it has arrived.
   int m_anim_state = c_anim_state_none;
+  // Game time (s) the reach began; the arm lerps over c_anim_time from the start pose to the
+  // target pose, both local to the camera.
   float m_anim_start_time = 0.0f;
   engine::vec3 m_anim_start_position{0.0f};
   engine::quat m_anim_start_rotation{1, 0, 0, 0};
   engine::vec3 m_anim_target_position{0.0f};
   engine::quat m_anim_target_rotation{1, 0, 0, 0};
+  // "/3d_camera/hit_target", put on the aim ray at the hit (or at full reach): the arm aims at it.
   engine::transform* m_target = nullptr;
   engine::transform* m_blade_transform = nullptr;
+  // The drill's loop, its volume and pitch following the blade's speed.
   engine::audio_source* m_blade_audio = nullptr;
+  // The impact sounds by material, spaced by m_sound_impact_timer.
   engine::audio_source* m_impact_audio = nullptr;
+  // Made on start: the poof of a fountain the blade raises on the wall.
   engine::audio_source* m_colon_damage_audio = nullptr;
+  // The particle clones the blade sprays, one per c_play_particles_* choice; null when the
+  // level has none.
   particle_emission_controller* m_blood_spray = nullptr;
   particle_emission_controller* m_metal_sparks = nullptr;
   particle_emission_controller* m_fatberg_chips = nullptr;
   particle_emission_controller* m_cream_spray = nullptr;
+  // The blade's spin 0..1: spins up while fire is held, down after; drives the drill sound and
+  // the camera shake.
   float m_blade_speed_mult = 0.0f;
+  // Seconds until the next impact sound may play; at or below 0 the next one plays at once.
   float m_sound_impact_timer = -1.0f;
+  // The press that sent the arm out is still held; its release brings the arm back.
   bool m_fire_button_down = false;
+  // Seconds until the next refusal buzz while grinding on what the blade cannot cut.
   float m_refuse_timer = 0.0f;
   engine::audio_source* m_refused_audio = nullptr;
+  // The fountains the blade raised on the wall this level, kept c_fountain_spacing apart.
   std::vector<engine::transform*> m_colon_blood_foundtain_list;
 
   cutter() : held_instrument({0.46f, -0.27f, -0.15f}, {0.46f, -0.27f, 0.58f}) {}

@@ -30,13 +30,21 @@ class flusher : public held_instrument<flusher, 5> {
   static constexpr float c_wash_radius = 1.5f;
   static constexpr float c_wash_alpha = 0.5f;
 
+  // How far the stream's front has travelled (units); it has arrived when it reaches the aim's
+  // distance. Back to 0 on release.
   float m_flush_progress = 0.0f;
+  // "/3d_camera/hit_target", put on the aim at the hit or at full reach.
   engine::transform* m_target = nullptr;
+  // The jet among the children; the splash is the level's particle clone, put where it lands.
   particle_emission_controller* m_stream = nullptr;
   particle_emission_controller* m_splash = nullptr;
+  // The aim's distance on the last frame fire was down: the fading sound is measured against it.
   float m_last_distance = c_ray_length;
+  // Follows the front while fire is held and falls at the front's speed after, so the sound
+  // fades by how far the front had gone.
   float m_stream_volume_mult = 0.0f;
   engine::audio_source* m_audio = nullptr;
+  // Seconds until the arrived stream next wets the wall; 0 wets it on arrival.
   float m_flush_timer = 0.0f;
 
   flusher() : held_instrument({0.46f, -0.27f, -0.15f}, {0.46f, -0.27f, 0.516f}) {}

@@ -39,13 +39,22 @@ class grabber : public held_instrument<grabber, 2> {
 
   engine::transform* m_upper_jaw = nullptr;
   engine::transform* m_lower_jaw = nullptr;
+  // The thing caught at the press: carried when loose, or the handle on the wall when fixed in
+  // it; null once let go, torn loose or for a catch on the bare wall.
   thing* m_active_thing = nullptr;
+  // Fire is held on a catch in the wall: each frame the pull goes to the colon.
   bool m_is_deforming_colon = false;
   catch_result m_catch = catch_result::nothing;
+  // The wall is springing back over c_snap_back_time from m_snap_back_start_time (game time, s);
+  // no new grab until it is done.
   bool m_is_snapping_back = false;
   float m_snap_back_start_time = 0.0f;
+  // The pull's length, smoothed: the stretch sound is loud while the pull moves away from it.
   float m_last_grab_vector_mag = 0.0f;
+  // The arm's reach out or back, one of c_anim_state_*: none once it has arrived.
   int m_anim_state = c_anim_state_none;
+  // Game time (s) the reach began; arm pose (local to the camera) and jaw angle (degrees) lerp
+  // over c_anim_time from start to target.
   float m_anim_start_time = 0.0f;
   engine::vec3 m_anim_start_position{0.0f};
   engine::quat m_anim_start_rotation{1, 0, 0, 0};
@@ -53,11 +62,20 @@ class grabber : public held_instrument<grabber, 2> {
   engine::vec3 m_anim_target_position{0.0f};
   engine::quat m_anim_target_rotation{1, 0, 0, 0};
   float m_anim_target_jaw_angle = c_jaw_angle_max;
+  // Where the wall was caught (the fixed thing's position, or the hit point on the bare wall):
+  // the colon's grab weights are centred on it.
   engine::vec3 m_initial_grab_position{0.0f};
+  // The hit's distance along the aim at the press; the pull is the aim point at this distance
+  // less the caught point.
   float m_grab_distance = 0.0f;
+  // From m_initial_grab_position to the hit point; zero on the bare wall.
   engine::vec3 m_grab_offset{0.0f};
+  // "/3d_camera/hit_target", put on the aim at the press: the jaws reach for it and a loose
+  // thing caught is parented to it.
   engine::transform* m_target = nullptr;
+  // The grab, clack and refusal sounds.
   engine::audio_source* m_audio = nullptr;
+  // smooth_damp's velocity for m_last_grab_vector_mag.
   float m_smooth = 0.0f;
 
   grabber() : held_instrument({0.5f, -0.25f, -0.7f}, {0.5f, -0.25f, 0.7f}) {}

@@ -21,7 +21,9 @@ class instrument_switch {
 
   enum class result { ready, waiting, moving_in, arrived, moving_out, stowed };
 
+  // One of c_ready (no leg under way, at work or stowed), c_waiting, c_moving_in, c_moving_out.
   int m_switch_state = c_ready;
+  // Game time (s) the current leg (or the wait) began.
   float m_switch_start_time = 0.0f;
   engine::vec3 m_start_position;  // stowed, set in the scene
   engine::vec3 m_end_position;    // at work, set in the scene

@@ -39,8 +39,12 @@ class laser : public held_instrument<laser, 4> {
   static constexpr int c_use_sparks = 0;
   static constexpr int c_use_smoke = 1;
 
+  // Seconds of spin-up, 0..c_spin_up_time_max, gained and lost at twice real time; the beam's
+  // width and hum follow it, and it burns only when full.
   float m_spin_up_time = 0.0f;
+  // Its two world-space points run from the emitter's tip to the aim point.
   engine::line_renderer* m_beam = nullptr;
+  // "/3d_camera/hit_target", put on the aim at the hit or at full reach: the beam's end.
   engine::transform* m_target = nullptr;
   particle_emission_controller* m_sparks = nullptr;
   particle_emission_controller* m_smoke = nullptr;

@@ -32,14 +32,19 @@ class scanner : public held_instrument<scanner, 1> {
   static constexpr std::array<float, 5> c_spinner_speeds{5.0f, -4.0f, 2.5f, 3.6f, -3.6f};
 
   engine::audio_source* m_audio = nullptr;
+  // Seconds of spin-up, 0..c_spin_up_time_max: light, spinners, volume lights and hum follow it.
   float m_spin_up_time = 0.0f;
   int m_weapon_use_state = 0;  // 0 idle, 1 engaged
+  // Seconds scanned per thing kind (indexed by thing_type); past help_lib::c_scan_time_max the
+  // scan completes.
   std::vector<float> m_scan_progress;
+  // Per kind, 1 when it was scanned since the last decay step, which then spares it.
   std::vector<int> m_scanned_last_frame;
   engine::light* m_light = nullptr;
   std::array<engine::material*, 2> m_volume_light_material{};
   std::array<engine::renderer*, 2> m_volume_light_renderer{};
   std::array<engine::transform*, 5> m_spinners{};
+  // The light's colour at full spin; it dims to black as the spin falls.
   engine::color m_light_colour{0.0f, 0.5f, 1.0f, 1.0f};
 
   scanner() : held_instrument({0.46f, -0.27f, -0.15f}, {0.46f, -0.27f, 0.43f}) {}

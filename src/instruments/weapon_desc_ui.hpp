@@ -19,6 +19,7 @@ class weapon_desc_ui : public generic_singleton<weapon_desc_ui> {
   engine::ui::text* m_header = nullptr;
   engine::ui::text* m_desc = nullptr;
   engine::ui::text* m_continue = nullptr;
+  // The delay ring, filled over c_delay from m_start_time (game time, s, when the panel opened).
   engine::ui::image* m_delay = nullptr;
   float m_start_time = 0.0f;
 

@@ -24,10 +24,13 @@ class weapon_text_ui : public generic_singleton<weapon_text_ui> {
   static constexpr int c_hold_state = 2;
   static constexpr int c_fade_state = 3;
 
+  // Game time (s) the current c_*_state began.
   float m_start_time = 0.0f;
   int m_state = c_wait_state;
+  // The instrument named, a help_lib::c_weapon_* index.
   int m_weapon_index = 0;
   engine::ui::text* m_text = nullptr;
+  // The text's rect, moved up by c_rise from c_low_y.
   engine::ui::rect_transform* m_rt = nullptr;
 
   void awake() override;

@@ -44,11 +44,14 @@ class main_menu_controller : public engine::component {
   engine::ui::text* m_credits_text = nullptr;
   engine::ui::text* m_quit_text = nullptr;
   text_pickwalker m_mm_pickwalk;
+  // Game time (s) the items' colour fade began; while m_in_fade the list takes no input.
   float m_fade_start_time = 0.0f;
   bool m_in_fade = false;
+  // The screen shown, one of c_state_*.
   std::int32_t m_menu_state = c_state_fade_in;
   engine::camera* m_cam_2d = nullptr;
   engine::ui::raw_image* m_raw_image_2d = nullptr;  // set in the scene
+  // The stick latch: one push of the stick moves the cursor one item.
   bool m_stick_in_use = false;
 
   // What the advert layer does for the touch buttons: an interstitial advert and the

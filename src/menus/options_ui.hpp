@@ -58,10 +58,15 @@ class options_ui : public generic_singleton<options_ui> {
   row m_language{};
   row m_back{};
   row m_default{};
+  // The cursors on the labels and on the values; they move together.
   text_pickwalker m_main_pickwalk;
   text_pickwalker m_value_pickwalk;
+  // The window sizes the window-size row steps through.
   std::vector<engine::display::resolution> m_screen_resolutions;
+  // The window size shown, into m_screen_resolutions; -1 until matched to the saved size (the
+  // last one when none matches or the game is full screen).
   int m_screen_resolution_index = -1;
+  // Game time (s) the cursor colour fade began; input is ignored while m_in_fade.
   float m_fade_start_time = 0.0f;
   bool m_in_fade = false;
 
@@ -109,10 +114,12 @@ class options_ui : public generic_singleton<options_ui> {
   void save_loudness_if_changed();
   void notify_music_volume();
 
+  // A tap's menu input code: the next frame takes it when the devices give none; 0 if none.
   int m_touch_code = 0;
   // The loudness values last written to the options file (or read when shown).
   int m_saved_music_volume = -1;
   int m_saved_sound_volume = -1;
+  // The music loudness the music player last heard of, so dragging is heard at once.
   int m_last_music_volume = -1;
 };
 

@@ -28,6 +28,7 @@ class pause_ui : public generic_singleton<pause_ui> {
 
   static constexpr const char* c_main_menu_scene = "main_menu_scene";
 
+  // The gamepad-disconnected notice; empty unless the pause came from a disconnection.
   engine::ui::text* m_disconnect_text = nullptr;
   engine::ui::text* m_header_text = nullptr;
   engine::ui::text* m_continue_text = nullptr;
@@ -35,8 +36,10 @@ class pause_ui : public generic_singleton<pause_ui> {
   engine::ui::text* m_controls_text = nullptr;
   engine::ui::text* m_quit_text = nullptr;
   text_pickwalker m_pickwalker;
+  // Game time (s) the items' colour fade began; while m_in_fade the list takes no input.
   float m_fade_start_time = 0.0f;
   bool m_in_fade = false;
+  // The screen shown, one of c_state_*.
   int m_menu_state = c_state_list;
 
   void awake() override;
@@ -64,6 +67,7 @@ class pause_ui : public generic_singleton<pause_ui> {
   void hide();
   void return_to_list(int item);
 
+  // A tap's menu input code: the next frame takes it when the devices give none; 0 if none.
   int m_touch_code = 0;
 };
 

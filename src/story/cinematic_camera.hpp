@@ -14,12 +14,14 @@ namespace pellimor {
 // Its owner calls on_update every frame.
 class cinematic_camera : public engine::component {
  public:
+  // The move's start pose (a) and end pose (b), world space; field of view in degrees.
   engine::vec3 m_position_a{0.0f};
   engine::quat m_rotation_a{1, 0, 0, 0};
   float m_fov_a = 60.0f;
   engine::vec3 m_position_b{0.0f};
   engine::quat m_rotation_b{1, 0, 0, 0};
   float m_fov_b = 60.0f;
+  // Game time (s) the move started, and its length in seconds.
   float m_start_time = 0.0f;
   float m_duration = 1.0f;
   engine::camera* m_cam = nullptr;

@@ -26,11 +26,15 @@ class end_scene_controller : public engine::component {
   engine::ui::text* m_text = nullptr;
   engine::ui::text* m_continue = nullptr;
   engine::ui::image* m_delay = nullptr;
+  // The closing caption, shown as the fade starts.
   engine::ui::text* m_end_text = nullptr;
+  // Game time (s) the scene started; no input is taken for c_input_delay after it.
   float m_start_timer = 0.0f;
+  // The good ending: at least level_outcome::c_good_levels_for_good_ending levels went well.
   bool m_is_good = false;
   int m_state = c_state_dialogue;
   fade_to_black_graphic* m_fade_to_black = nullptr;
+  // Game time (s) the fade out began; c_fade_out_time later the main menu loads.
   float m_fade_start_time = 0.0f;
 
   void awake() override;

@@ -41,19 +41,26 @@ class level_intro_controller : public engine::component {
   static constexpr float c_clip_fade = 0.25f;
 
   engine::scene_object* m_doctor = nullptr;
+  // The five patients, one per level; only this level's is shown.
   std::array<engine::scene_object*, 5> m_patients{};
   cinematic_camera* m_cinematic_cam = nullptr;
+  // The dialogue line, its continue prompt, and the ring that fills while a line may not yet be
+  // dismissed.
   engine::ui::text* m_text = nullptr;
   engine::ui::text* m_continue = nullptr;
   engine::ui::image* m_delay = nullptr;
   engine::scene_object* m_title_canvas = nullptr;
   std::array<engine::ui::text*, 2> m_title_text{};  // day, title
   engine::ui::text* m_title_continue = nullptr;
+  // Played as the title follows the day.
   audio_controller* m_whoosh_sound = nullptr;
   dialogue_updater m_dialogue_updater;
+  // This level's camera script: each move starts at the dialogue line it names.
   std::vector<camera_move_data> m_cam_moves;
+  // Seconds left in the current title or fade-out state.
   float m_timer = 0.0f;
   int m_state = c_state_day;
+  // The level 0..4 from the level sequence; -1 when the entry names none.
   int m_lvl_index = -1;
 
   void awake() override;

@@ -58,26 +58,43 @@ class thing : public engine::component {
   static constexpr int c_splat_tries = 48;
   static constexpr float c_splat_reach = 6.5f;
 
+  // Read from the scene object's name on awake.
   thing_type m_thing_type = thing_type::none;
+  // Seconds of exposure left; the instrument at work sets it with reset_hp and spends it with
+  // do_damage.
   float m_hp = 0.0f;
+  // The rest point on the wall at rest shape, which move_with_colon displaces with the breathing;
+  // a settling thing moves it to where it stops.
   engine::vec3 m_start_position{0.0f};
+  // Game time (s) the thing last went loose; settling counts from it.
   float m_dynamic_start_time = 0.0f;
+  // Torn from the wall (or made loose, as swallowed objects are): rides its own physics.
   bool m_is_plucked = false;
   bool m_is_grabbed = false;
   bool m_is_flushing = false;
   engine::renderer* m_renderer = nullptr;
   std::vector<engine::collider*> m_collider;
   engine::rigid_body* m_rigidbody = nullptr;
+  // Its own transform, cached on awake.
   engine::transform* m_ctransform = nullptr;
+  // Made on start for kinds that bleed, shown when plucked or blown up; null otherwise.
   blood_fountain* m_blood_fountain = nullptr;
+  // Made inactive on start for kinds that burst; gib_and_explode shows it. Null otherwise.
   engine::scene_object* m_death_explosion = nullptr;
   std::vector<thing*> m_gibs;  // each a grabbable
+  // Seconds until the flushing thing next wets the wall around it.
   float m_flush_timer = 0.0f;
+  // The scene objects of its colliders: on the kind's layer while on the wall, moved to the
+  // default layer when plucked.
   std::vector<engine::scene_object*> m_obstruction_gos;
+  // Where it was last released (or created); settling this far from it means it fell through.
   engine::vec3 m_release_position{0.0f};
+  // The pose on awake, where a thing that fell through the wall is put back.
   engine::vec3 m_awake_position{0.0f};
   engine::quat m_awake_rotation{1, 0, 0, 0};
+  // Wall splats scattered on start, hidden until the thing is blown up.
   std::vector<engine::scene_object*> m_splats;
+  // World direction a pluck throws it and its gibs: up of its blood_direction marker (or its own).
   engine::vec3 m_pluck_vector{0.0f, 1.0f, 0.0f};
 
   // Creation step: kind, layers, cached parts, plucked state, rest pose.
