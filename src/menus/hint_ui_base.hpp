@@ -24,6 +24,8 @@ class hint_ui_base : public engine::component {
   float m_target = 0.0f;      // the alpha the panel fades to: 1 or 0
   engine::ui::text* m_text = nullptr;
   engine::ui::canvas_group* m_canvas_grp = nullptr;
+  // Wait c_delay from m_start_time (game time, s, when the panel was enabled) before fading in;
+  // set by whoever shows it, as when another hint is still fading out.
   bool m_use_delay = false;
   float m_start_time = 0.0f;
   bool m_is_used = false;  // its lesson is done; it is not shown again

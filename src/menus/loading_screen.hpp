@@ -19,6 +19,8 @@ class loading_screen : public engine::component {
   static constexpr float c_duration = 10.0f;
   static constexpr float c_fade_in_time = 5.0f;
 
+  // Game time (s) the screen started: the caption shows after c_caption_delay and the next
+  // scene loads after c_duration.
   float m_start_time = 0.0f;
   bool m_finished_unloading = false;
   engine::ui::text* m_loading = nullptr;

@@ -19,6 +19,7 @@ class new_game_ui : public generic_singleton<new_game_ui> {
   engine::ui::text* m_text = nullptr;
   engine::ui::text* m_continue = nullptr;
   engine::ui::text* m_cancel = nullptr;
+  // Game time (s) the choices' colour fade began; while m_in_fade the dialog takes no input.
   float m_fade_start_time = 0.0f;
   bool m_in_fade = false;
   text_pickwalker m_pickwalker;

@@ -17,6 +17,8 @@ class pickwalker {
   std::vector<T> m_array;
   int m_index = 0;
   std::vector<bool> m_locked;
+  // The item the cursor stands on; while a step's fade runs, the one it is going to is m_next,
+  // and pickwalk_complete moves it there.
   T m_current{};
   std::optional<T> m_next;
 

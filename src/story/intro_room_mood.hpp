@@ -27,8 +27,11 @@ class intro_room_mood : public engine::component {
   void update() override;
 
  private:
+  // Each light's intensity for this level, set on start; a flicker dims the first one from it.
   std::vector<float> m_base;
+  // This level's entry of m_flicker; 0: the lights hold steady.
   float m_flicker_rate = 0.0f;
+  // Game time (s) a failure of the first light lasts until; no new one starts before it.
   float m_dark_until = -1.0f;
 };
 

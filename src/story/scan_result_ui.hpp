@@ -26,6 +26,7 @@ class scan_result_ui : public generic_singleton<scan_result_ui> {
   engine::ui::text* m_continue = nullptr;
   engine::ui::image* m_delay = nullptr;
   engine::audio_source* m_audio = nullptr;
+  // Game time (s) the result was shown; its delay ring fills over c_delay from it.
   float m_start_time = 0.0f;
   // The kind on show, for the hint that follows a polyp.
   int m_index = -1;

@@ -31,16 +31,20 @@ class gameplay_camera : public generic_singleton<gameplay_camera> {
 
   bool b_useMobile = true;
   StickController* c_joystickCom = nullptr;
+  // This frame's command movement, -1..1 per local axis; m_movement eases towards it.
   engine::vec3 m_movementInput{0.0f};
   Btn_Fire* c_downBtn = nullptr;
   Btn_Fire* c_upBtn = nullptr;
   Input_SlideOnImage* c_inputSlideImage = nullptr;
   engine::transform* m_ctransform = nullptr;
   engine::vec3 m_movement{0.0f};
+  // Yaw and pitch in degrees, summed from the look input, from m_start_rotation.
   engine::vec2 m_rotation{0.0f};
+  // The rotation it started with, or was last placed at; yaw and pitch turn from it.
   engine::quat m_start_rotation{1, 0, 0, 0};
   engine::rigid_body* m_rigidbody = nullptr;
   engine::camera* m_camera = nullptr;
+  // The shake, 0..1 of c_jitter_range, that the cutter's spinning blade sets.
   float m_jitter_weight = 0.0f;
 
   void awake() override;
