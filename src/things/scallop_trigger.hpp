@@ -25,14 +25,17 @@ class scallop_trigger : public engine::component {
   static constexpr std::int32_t c_open = 2;
   static constexpr float c_open_time = 5.0f;  // seconds
 
+  // The lid; the open marker, whose rotation is the lid's open pose; the thing on the lid.
   engine::transform* m_scallop_tr = nullptr;
   engine::transform* m_target_tr = nullptr;
   thing* m_scallop_top = nullptr;
   engine::particle_system* m_pearl_particles = nullptr;
   audio_controller* m_audio_controller = nullptr;
   std::int32_t m_state = c_closed;
+  // Game time (s) the opening began.
   float m_start_time = 0.0f;
   bool m_audio_triggered = false;
+  // The lid's world rotation closed (on start) and open (the marker's).
   engine::quat m_start_rot{1, 0, 0, 0};
   engine::quat m_target_rot{1, 0, 0, 0};
 
