@@ -190,6 +190,8 @@ TEST_F(anim, missing_and_broken_clips_are_data_errors_naming_the_path) {
       R"({"tracks": [{"path": [[0, 1, 1, 1]]}]})",
       R"({"length": -1, "tracks": []})",
       R"({"tracks": [{"rotation": [[0, 0, 0, 0], [1, 0, 0, 0, 1]]}]})",
+      R"({"tracks": [{"rotation": [[0, 0, 0, 0, 0]]}]})",
+      R"({"tracks": [{"position": [[0, 1e39, 0, 0]]}]})",
       R"([1, 2])",
   };
   for (const char* doc : broken) {

@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(files, bad_layer_files,
                          ::testing::Values(bad_layers{"layer_out_of_range", R"({"collides_only_with": {"32": [1]}})"},
                                            bad_layers{"not_a_number", R"({"layers": {"x": "a"}})"},
                                            bad_layers{"listed_layer_out_of_range", R"({"collides_only_with": {"3": [40]}})"},
+                                           bad_layers{"listed_layer_past_int", R"({"collides_only_with": {"3": [4294967297]}})"},
                                            bad_layers{"unknown_member", R"({"matrix": {}})"}),
                          [](const auto& i) { return std::string(i.param.name); });
 

@@ -1,6 +1,7 @@
 #include "platform/anim/animation_clip.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/io/resources.hpp"
@@ -46,7 +47,7 @@ std::vector<animation_clip::vec3_key> read_vec3_keys(const nlohmann::json& j, co
   for (auto& k : j) {
     if (!k.is_array() || k.size() != 4) bad(path, what + " keys are [time, x, y, z]");
     for (auto& n : k)
-      if (!n.is_number()) bad(path, what + " keys hold numbers");
+      if (!n.is_number() || !std::isfinite(n.get<float>())) bad(path, what + " keys hold numbers a float can hold");
     out.push_back({k[0].get<float>(), vec3(k[1].get<float>(), k[2].get<float>(), k[3].get<float>())});
   }
   std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.time < b.time; });
@@ -113,12 +114,16 @@ animation_clip animation_clip::parse(const nlohmann::json& doc, const std::strin
         if (!k.is_array() || (k.size() != 4 && k.size() != 5))
           bad(path, "rotation keys are [time, x, y, z] (Euler degrees) or [time, x, y, z, w]");
         for (auto& n : k)
-          if (!n.is_number()) bad(path, "rotation keys hold numbers");
+          if (!n.is_number() || !std::isfinite(n.get<float>())) bad(path, "rotation keys hold numbers a float can hold");
         if (k.size() == 4)
           t.euler.push_back({k[0].get<float>(), vec3(k[1].get<float>(), k[2].get<float>(), k[3].get<float>())});
-        else
-          t.rotation.push_back({k[0].get<float>(), glm::normalize(quat(k[4].get<float>(), k[1].get<float>(),
-                                                                       k[2].get<float>(), k[3].get<float>()))});
+        else {
+          quat q(k[4].get<float>(), k[1].get<float>(), k[2].get<float>(), k[3].get<float>());
+          // A zero quaternion has no direction: normalising it would fill the pose with NaN.
+          float len = glm::length(q);
+          if (!(len > 1e-6f) || !std::isfinite(len)) bad(path, "a rotation quaternion must not be zero");
+          t.rotation.push_back({k[0].get<float>(), q / len});
+        }
       }
       if (!t.euler.empty() && !t.rotation.empty()) bad(path, "a track's rotation keys are all Euler or all quaternions");
       std::stable_sort(t.euler.begin(), t.euler.end(), [](auto& a, auto& b) { return a.time < b.time; });

@@ -1,5 +1,7 @@
 #include "platform/physics/collision_matrix.hpp"
 
+#include <cstdint>
+
 #include "platform/io/resources.hpp"
 #include "platform/scene/data_error.hpp"
 
@@ -72,9 +74,10 @@ void collision_matrix::load(const nlohmann::json& doc, const std::string& file) 
         if (!l->is_array()) throw data_error(file + ": layer " + l.key() + " needs a list of layers");
         std::uint32_t allowed = 0;
         for (auto& other : *l) {
-          if (!other.is_number_integer() || !valid(other.get<int>()))
+          // Read wide: a narrowing read would wrap 4294967297 round to layer 1.
+          if (!other.is_number_integer() || other.get<std::int64_t>() < 0 || other.get<std::int64_t>() >= layer_count)
             throw data_error(file + ": layer " + l.key() + " lists something that is not a layer 0 to 31");
-          allowed |= 1u << other.get<int>();
+          allowed |= 1u << other.get<std::int64_t>();
         }
         for (int other = 0; other < layer_count; ++other)
           if (!((allowed >> other) & 1u)) set_collides(layer, other, false);
