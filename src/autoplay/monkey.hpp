@@ -33,8 +33,10 @@ namespace pellimor {
 class monkey : public engine::subsystem {
  public:
   static constexpr const char* c_option = "--monkey";
-  // Frames after a load at which its memory is read: the new scene has drawn by then.
-  static constexpr int c_settle_frames = 3;
+  // Frames after a load at which its memory is read: the new scene has drawn by then, and the
+  // scene manager's second heap trim (4 frames on, once the GL driver let go of the old scene)
+  // has run, so the figure is what the scene keeps rather than what it is still handing back.
+  static constexpr int c_settle_frames = 6;
   // Canvases at this sort order and above are the advert layer's.
   static constexpr int c_overlay_sort_order = 100;
 
