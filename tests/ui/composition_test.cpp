@@ -12,6 +12,9 @@
 #include "platform/render/graphics.hpp"
 #include "platform/render/render_device.hpp"
 #include "platform/render/render_texture.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/scene/world.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 using json = nlohmann::json;
 
@@ -99,6 +102,30 @@ TEST(window_composition, one_opaque_pass_shows_what_the_pictures_blended_over_th
   std::set<int> reds;
   for (int x = 0; x < 8; ++x) reds.insert(composed.px[static_cast<std::size_t>(x) * 4]);
   EXPECT_GE(reds.size(), 2u);
+}
+
+// The interface is read only in the parts of the window it drew on; when it moves, the parts
+// follow, so nothing of it is lost or left behind.
+TEST(window_composition, reads_the_interface_only_where_it_drew_and_follows_it_when_it_moves) {
+  engine::headless_world w({.frame_time = 0.02, .rendering = true, .width = 320, .height = 180});
+  ASSERT_TRUE(engine::graphics::available()) << "no GL context";
+  w.load_scene_json(scene(stretched("3d_raw_image", "composition_3d")));
+  auto* panel = engine::find_object("hud/panel");
+  ASSERT_NE(panel, nullptr);
+  auto* place = panel->get_component<engine::ui::rect_transform>();
+  ASSERT_NE(place, nullptr);
+  const engine::render_texture* interface = engine::render_texture::named("composition_2d");
+  for (const engine::vec2 at : {engine::vec2(-40, 10), engine::vec2(100, -60), engine::vec2(-120, 60)}) {
+    place->set_anchored_position(at);
+    const frame blended = draw(w, false), composed = draw(w, true);
+    EXPECT_TRUE(composed.composed);
+    EXPECT_LE(largest_difference(blended, composed), 2) << "panel at " << at.x << ", " << at.y;
+    ASSERT_NE(interface, nullptr);
+    const engine::layer_coverage* area = interface->drawn_area();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->any());
+    EXPECT_FALSE(area->full());
+  }
 }
 
 TEST(window_composition, a_bottom_canvas_that_does_not_cover_the_window_is_drawn_as_before) {

@@ -13,6 +13,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/gl.hpp"
 #include "platform/render/gpu.hpp"
+#include "platform/render/layer_coverage.hpp"
 #include "platform/render/light.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
@@ -36,7 +37,7 @@ constexpr int max_lights = 4;
 const int k_main_tex = shader::property_to_id("_MainTex");
 
 bool is_fullscreen_shader(const shader* s) {
-  return s && (s->name() == "blit" || s->name() == "dither" || s->name() == "compose");
+  return s && (s->name() == "blit" || s->name() == "dither");
 }
 }  // namespace
 
@@ -61,7 +62,18 @@ bool render_device::start(const launch_options& options) {
   glGenVertexArrays(1, &vao);
   m_fullscreen_vao = vao;
   m_blit_material = new material(shader::find("blit"));
-  m_compose_material = new material(shader::find("compose"));
+  m_compose_material = new material(shader::find("compose_4_dither"));
+  GLuint buffer = 0;
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(1, &buffer);
+  m_compose_vao = vao;
+  m_compose_vbo = buffer;
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
   int depth_bits = 0;
   SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth_bits);
   m_window_has_depth = depth_bits > 0;
@@ -84,6 +96,12 @@ void render_device::shutdown() {
     GLuint vao = m_fullscreen_vao;
     glDeleteVertexArrays(1, &vao);
     m_fullscreen_vao = 0;
+  }
+  if (m_compose_vao) {
+    GLuint vao = m_compose_vao, buffer = m_compose_vbo;
+    glDeleteVertexArrays(1, &vao);
+    glDeleteBuffers(1, &buffer);
+    m_compose_vao = m_compose_vbo = 0;
   }
   delete m_blit_material;
   m_blit_material = nullptr;
@@ -312,8 +330,12 @@ void render_device::render_camera(camera& cam) {
   m_list.sort();
   draw_list(m_list);
 
+  // What the picture holds beyond transparent: all of it after a clear to a visible colour, a
+  // clear that keeps what was there, or anything drawn in 3D; otherwise what the overlays say.
+  layer_coverage drawn;
+  if (cam.m_clear_flags != camera_clear::solid_color || cam.m_background.a > 0.0f || !m_list.items().empty()) drawn.fill();
   neutral_state();
-  run_camera_overlays(cam, tw, th);
+  run_camera_overlays(cam, tw, th, drawn);
   invalidate_state();
 
   if (via_temporary) {
@@ -331,7 +353,11 @@ void render_device::render_camera(camera& cam) {
     }
     invalidate_state();
   }
-  if (target) remember_picture(cam, *target);
+  if (target) {
+    if (!m_effects.empty()) drawn.fill();
+    target->set_drawn_area(drawn);
+    remember_picture(cam, *target);
+  }
 }
 
 bool render_device::holds_picture(const camera& cam, const render_texture& target) const {
@@ -389,21 +415,63 @@ void render_device::compose(const window_composition& comp) {
   static const int layer_ids[window_composition::max_layers] = {
       k_main_tex, shader::property_to_id("_Layer1"), shader::property_to_id("_Layer2"), shader::property_to_id("_Layer3")};
   material* m = m_compose_material;
-  shader* s = m->get_shader();
   for (int i = 0; i < window_composition::max_layers; ++i) m->set_texture(layer_ids[i], i < comp.count ? comp.layers[i] : nullptr);
-  m->set_float("_LayerCount", static_cast<float>(comp.count));
   m->set_vector("_WindowSize", vec4(static_cast<float>(m_window_width), static_cast<float>(m_window_height), 0, 0));
-  m->set_float("_Dither", m_folded_dither ? 1.0f : 0.0f);
   if (m_folded_dither)
     for (const char* p : {"_ColorDepth", "_DitherStrength", "_DitherScale"}) m->set_float(p, m_folded_dither->get_float(p));
+
+  // The cells some layer over the base covers; a layer that cannot say covers all of them.
+  layer_coverage over;
+  for (int i = 1; i < comp.count; ++i) {
+    const layer_coverage* a = comp.layers[i]->drawn_area();
+    if (!a) {
+      over.fill();
+      break;
+    }
+    over |= *a;
+  }
+  // Cell edges on whole window pixels, the same edges for both sets, so that together they
+  // cover every pixel once.
+  const auto edge = [](int i, int cells, int size) {
+    return 2.0f * static_cast<float>(static_cast<long long>(i) * size / cells) / static_cast<float>(size) - 1.0f;
+  };
+  const auto add = [](std::vector<float>& out, float x0, float y0, float x1, float y1) {
+    out.insert(out.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+  };
+  m_base_rects.clear();
+  m_layered_rects.clear();
+  for (int r = 0; r < layer_coverage::c_rows; ++r) {
+    const float y0 = edge(r, layer_coverage::c_rows, m_window_height), y1 = edge(r + 1, layer_coverage::c_rows, m_window_height);
+    for (int c = 0; c < layer_coverage::c_columns;) {
+      const bool covered = over.covered(c, r);
+      int end = c + 1;
+      while (end < layer_coverage::c_columns && over.covered(end, r) == covered) ++end;
+      add(covered ? m_layered_rects : m_base_rects, edge(c, layer_coverage::c_columns, m_window_width), y0,
+          edge(end, layer_coverage::c_columns, m_window_width), y1);
+      c = end;
+    }
+  }
   bind_target(nullptr);
   neutral_state();
-  if (!s || !s->use()) return;
-  m->apply(*s);
-  glBindVertexArray(m_fullscreen_vao);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  draw_compose_rects(1, m_base_rects);
+  draw_compose_rects(comp.count, m_layered_rects);
   glBindVertexArray(0);
   invalidate_state();
+}
+
+void render_device::draw_compose_rects(int layers, const std::vector<float>& rects) {
+  if (rects.empty()) return;
+  static shader* const shaders[2][window_composition::max_layers] = {
+      {shader::find("compose_1"), shader::find("compose_2"), shader::find("compose_3"), shader::find("compose_4")},
+      {shader::find("compose_1_dither"), shader::find("compose_2_dither"), shader::find("compose_3_dither"),
+       shader::find("compose_4_dither")}};
+  shader* s = shaders[m_folded_dither ? 1 : 0][std::clamp(layers, 1, window_composition::max_layers) - 1];
+  if (!s || !s->use()) return;
+  m_compose_material->apply(*s);
+  glBindVertexArray(m_compose_vao);
+  glBindBuffer(GL_ARRAY_BUFFER, m_compose_vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(rects.size() * sizeof(float)), rects.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(rects.size() / 2));
 }
 
 void render_device::blit(texture& src, render_texture* dst, material* mat) {

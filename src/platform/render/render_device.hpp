@@ -71,6 +71,7 @@ class render_device : public subsystem {
   bool screenshot_due() const;
   void remember_picture(camera& cam, render_texture& target);
   void compose(const window_composition& comp);
+  void draw_compose_rects(int layers, const std::vector<float>& rects);
   void draw_list(render_list& list);
   void set_state(const render_state& s);
   void neutral_state();
@@ -86,6 +87,10 @@ class render_device : public subsystem {
   std::uint32_t m_fullscreen_vao = 0;
   material* m_blit_material = nullptr;
   material* m_compose_material = nullptr;
+  // The window's rectangles (clip space, two triangles each) taking the base layer alone and
+  // those taking every layer, and the stream buffer they are drawn from.
+  std::vector<float> m_base_rects, m_layered_rects;
+  std::uint32_t m_compose_vao = 0, m_compose_vbo = 0;
   bool m_window_has_depth = true;
   bool m_composition_enabled = true;
   bool m_keeping_enabled = true;

@@ -37,8 +37,8 @@ void add_camera_overlay(camera_overlay overlay, camera_overlay_check changed) {
   camera_overlays().push_back({std::move(overlay), std::move(changed)});
 }
 
-void run_camera_overlays(camera& cam, int target_width, int target_height) {
-  for (auto& o : camera_overlays()) o.draw(cam, target_width, target_height);
+void run_camera_overlays(camera& cam, int target_width, int target_height, layer_coverage& drawn) {
+  for (auto& o : camera_overlays()) o.draw(cam, target_width, target_height, drawn);
 }
 
 bool camera_overlays_changed(camera& cam, int target_width, int target_height) {

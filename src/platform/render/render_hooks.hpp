@@ -6,18 +6,20 @@
 namespace engine {
 
 class camera;
+class layer_coverage;
 class render_texture;
 
 // Called with the camera's framebuffer bound and its viewport set, after its scene was drawn
 // and before its image effects. GL state on entry: depth test, culling and blending off; the
-// renderer sets its own state again afterwards.
-using camera_overlay = std::function<void(camera& cam, int target_width, int target_height)>;
+// renderer sets its own state again afterwards. The overlay adds to `drawn` every part of the
+// target it drew on (in target pixels), so that the window composition can skip the rest.
+using camera_overlay = std::function<void(camera& cam, int target_width, int target_height, layer_coverage& drawn)>;
 // Whether drawing the overlay again would change the camera's picture. A camera that has no
 // renderer of its own to draw keeps its last picture while every overlay says no; an overlay
 // given without this check always counts as changed.
 using camera_overlay_check = std::function<bool(camera& cam, int target_width, int target_height)>;
 void add_camera_overlay(camera_overlay overlay, camera_overlay_check changed = {});
-void run_camera_overlays(camera& cam, int target_width, int target_height);
+void run_camera_overlays(camera& cam, int target_width, int target_height, layer_coverage& drawn);
 bool camera_overlays_changed(camera& cam, int target_width, int target_height);
 
 // Called after every camera (and after the screen_blit components), with the window's

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/layer_coverage.hpp"
 #include "platform/render/texture.hpp"
 
 namespace engine {
@@ -41,12 +42,21 @@ class render_texture : public texture {
   const std::vector<std::uint8_t>& read_back();
   // Writes the target as PNG (top row first). False without a GL context or on a write error.
   bool save_png(const std::string& path);
+  // Where the last drawing into the target left anything but transparent pixels; nullptr when
+  // nobody said or it was drawn into since, which counts as all of it.
+  const layer_coverage* drawn_area() const { return m_area_version == m_version ? &m_area : nullptr; }
+  void set_drawn_area(const layer_coverage& area) {
+    m_area = area;
+    m_area_version = m_version;
+  }
 
  private:
   void create();
   bool m_depth;
   std::uint32_t m_fbo = 0;
   std::uint32_t m_depth_rb = 0;
+  layer_coverage m_area;
+  std::uint32_t m_area_version = 0;  // the content version `m_area` describes
 };
 
 }  // namespace engine

@@ -55,10 +55,8 @@ std::vector<shader_property> defaults_for(const std::string& name) {
     add_default(d, "_DitherScale", property_kind::floating, vec4(1, 0, 0, 0));
     return d;
   }
-  if (name == "compose") {
+  if (name.starts_with("compose_")) {
     for (const char* layer : {"_MainTex", "_Layer1", "_Layer2", "_Layer3"}) add_default(d, layer, property_kind::texture);
-    add_default(d, "_LayerCount", property_kind::floating, vec4(1, 0, 0, 0));
-    add_default(d, "_Dither", property_kind::floating);
     add_default(d, "_WindowSize", property_kind::vector, vec4(1, 1, 0, 0));
     add_default(d, "_ColorDepth", property_kind::floating, vec4(32, 0, 0, 0));
     add_default(d, "_DitherStrength", property_kind::floating, vec4(1, 0, 0, 0));

@@ -1,6 +1,7 @@
 #include "platform/render/shader_sources.hpp"
 
 #include <cstring>
+#include <string>
 
 namespace engine {
 namespace {
@@ -218,23 +219,33 @@ void main() {
 )";
 
 // The window's picture in one opaque pass: the base layer (the 3D view, dithered here when its
-// camera's dither was folded in, on the base layer's own pixel grid) with up to three
+// camera's dither was folded in, on the base layer's own pixel grid) with LAYERS - 1
 // premultiplied layers over it (the interface). Sampled where the stretched quads would be.
-const char* compose_fs = R"(#version 300 es
+// The layer count and the dither are compiled in: a software rasteriser runs both sides of a
+// branch on a uniform, texture reads and all. Drawn as rectangles of the window given in
+// clip space, so that each part of the window takes only the layers that cover it.
+const char* compose_vs = R"(#version 300 es
+layout(location = 0) in vec2 a_position;
+void main() { gl_Position = vec4(a_position, 0.0, 1.0); }
+)";
+
+const char* compose_fs_body = R"(
 precision highp float;
 uniform sampler2D _MainTex;
+#if LAYERS > 1
 uniform sampler2D _Layer1;
+#endif
+#if LAYERS > 2
 uniform sampler2D _Layer2;
+#endif
+#if LAYERS > 3
 uniform sampler2D _Layer3;
-uniform float _LayerCount;
-uniform float _Dither;
+#endif
 uniform vec4 _WindowSize;
 uniform float _ColorDepth;
 uniform float _DitherStrength;
 uniform float _DitherScale;
 out vec4 o_color;
-const float bayer[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0,
-                                  3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
 // The texel a point-filtered quad over the whole window shows at this pixel; a pixel centred
 // exactly on a texel edge takes the texel below (left of) it.
 ivec2 texel_of(sampler2D s) {
@@ -245,18 +256,32 @@ vec3 over(vec3 below, vec4 layer) { return layer.rgb + (1.0 - layer.a) * below; 
 void main() {
   ivec2 base = texel_of(_MainTex);
   vec3 c = texelFetch(_MainTex, base, 0).rgb;
-  if (_Dither > 0.5) {
-    ivec2 p = ivec2((vec2(base) + 0.5) / max(_DitherScale, 1.0)) & 3;
-    float threshold = (bayer[p.y * 4 + p.x] + 0.5) / 16.0;
-    float levels = max(_ColorDepth - 1.0, 1.0);
-    c = clamp(floor(c * levels + mix(0.5, threshold, clamp(_DitherStrength, 0.0, 1.0))) / levels, 0.0, 1.0);
-  }
-  if (_LayerCount > 1.5) c = over(c, texelFetch(_Layer1, texel_of(_Layer1), 0));
-  if (_LayerCount > 2.5) c = over(c, texelFetch(_Layer2, texel_of(_Layer2), 0));
-  if (_LayerCount > 3.5) c = over(c, texelFetch(_Layer3, texel_of(_Layer3), 0));
+#if DITHER
+  // The 4x4 Bayer matrix from the bits of x ^ y and y.
+  ivec2 p = ivec2((vec2(base) + 0.5) / max(_DitherScale, 1.0)) & 3;
+  int e = p.x ^ p.y;
+  float threshold = (float(((e & 1) << 3) | ((p.y & 1) << 2) | (e & 2) | (p.y >> 1)) + 0.5) / 16.0;
+  float levels = max(_ColorDepth - 1.0, 1.0);
+  c = clamp(floor(c * levels + mix(0.5, threshold, clamp(_DitherStrength, 0.0, 1.0))) / levels, 0.0, 1.0);
+#endif
+#if LAYERS > 1
+  c = over(c, texelFetch(_Layer1, texel_of(_Layer1), 0));
+#endif
+#if LAYERS > 2
+  c = over(c, texelFetch(_Layer2, texel_of(_Layer2), 0));
+#endif
+#if LAYERS > 3
+  c = over(c, texelFetch(_Layer3, texel_of(_Layer3), 0));
+#endif
   o_color = vec4(c, 1.0);
 }
 )";
+std::string compose_fs(int layers, int dither) {
+  return "#version 300 es\n#define LAYERS " + std::to_string(layers) + "\n#define DITHER " + std::to_string(dither) + compose_fs_body;
+}
+// Indexed by dither, then layer count - 1.
+const std::string compose_fs_variants[2][4] = {{compose_fs(1, 0), compose_fs(2, 0), compose_fs(3, 0), compose_fs(4, 0)},
+                                               {compose_fs(1, 1), compose_fs(2, 1), compose_fs(3, 1), compose_fs(4, 1)}};
 
 constexpr render_state opaque{blend_mode::opaque, cull_mode::back, true, true, render_state::queue_opaque};
 constexpr render_state transparent_alpha{blend_mode::alpha, cull_mode::off, false, true, render_state::queue_transparent};
@@ -273,7 +298,14 @@ const shader_source sources[] = {
     {"line", unlit_vs, unlit_fs, transparent_alpha, false},
     {"blit", fullscreen_vs, blit_fs, fullscreen, false},
     {"dither", fullscreen_vs, dither_fs, fullscreen, false},
-    {"compose", fullscreen_vs, compose_fs, fullscreen, false},
+    {"compose_1", compose_vs, compose_fs_variants[0][0].c_str(), fullscreen, false},
+    {"compose_2", compose_vs, compose_fs_variants[0][1].c_str(), fullscreen, false},
+    {"compose_3", compose_vs, compose_fs_variants[0][2].c_str(), fullscreen, false},
+    {"compose_4", compose_vs, compose_fs_variants[0][3].c_str(), fullscreen, false},
+    {"compose_1_dither", compose_vs, compose_fs_variants[1][0].c_str(), fullscreen, false},
+    {"compose_2_dither", compose_vs, compose_fs_variants[1][1].c_str(), fullscreen, false},
+    {"compose_3_dither", compose_vs, compose_fs_variants[1][2].c_str(), fullscreen, false},
+    {"compose_4_dither", compose_vs, compose_fs_variants[1][3].c_str(), fullscreen, false},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/render/gpu.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/render_device.hpp"
+#include "platform/render/layer_coverage.hpp"
 #include "platform/render/render_hooks.hpp"
 #include "platform/render/render_texture.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -305,8 +306,21 @@ camera_canvases& prepare(const camera* cam, int w, int h) {
   return e;
 }
 
+// Each triangle's bounds: the interface is mostly small quads, so this is close to exact.
+void cover_triangles(const ui_mesh& mesh, int w, int h, layer_coverage& drawn) {
+  const auto& v = mesh.vertices();
+  for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
+    const vec2 lo = glm::min(glm::min(v[i].position, v[i + 1].position), v[i + 2].position);
+    const vec2 hi = glm::max(glm::max(v[i].position, v[i + 1].position), v[i + 2].position);
+    drawn.cover(lo.x, lo.y, hi.x, hi.y, w, h);
+  }
+}
+
 const bool hooked = [] {
-  add_camera_overlay([](camera& cam, int w, int h) { ui_renderer::draw_canvases(&cam, w, h); },
+  add_camera_overlay([](camera& cam, int w, int h, layer_coverage& drawn) {
+                       ui_renderer::draw_canvases(&cam, w, h);
+                       for (const ui_mesh& m : canvases_of(&cam).meshes) cover_triangles(m, w, h, drawn);
+                     },
                      [](camera& cam, int w, int h) {
                        camera_canvases& e = prepare(&cam, w, h);
                        return e.record != e.drawn;

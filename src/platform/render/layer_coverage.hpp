@@ -1,0 +1,33 @@
+#pragma once
+// Where a picture holds anything but transparent pixels, on a coarse grid over the picture.
+// The composition reads a layer only in the cells it covers: elsewhere the window shows the
+// layer below untouched, and a software rasteriser does not pay for the texture reads.
+#include <array>
+#include <cstdint>
+
+namespace engine {
+
+class layer_coverage {
+ public:
+  static constexpr int c_columns = 64, c_rows = 36;  // a row is one 64-bit word
+  // How far beyond a drawn rectangle cells count as covered, in picture pixels: the window
+  // stretches the picture and takes the nearest texel, so a cell's window pixels can read a
+  // texel or so outside it.
+  static constexpr float c_margin = 3.0f;
+
+  void clear() { m_rows.fill(0); }
+  void fill() { m_rows.fill(~std::uint64_t{0}); }
+  // A rectangle in the pixels of a picture of the given size (y from either edge alike).
+  void cover(float x0, float y0, float x1, float y1, int width, int height);
+
+  bool covered(int column, int row) const { return (m_rows[static_cast<std::size_t>(row)] >> column) & 1u; }
+  bool any() const;
+  bool full() const;
+  layer_coverage& operator|=(const layer_coverage& o);
+  bool operator==(const layer_coverage&) const = default;
+
+ private:
+  std::array<std::uint64_t, c_rows> m_rows{};
+};
+
+}  // namespace engine
