@@ -416,7 +416,6 @@ void render_device::compose(const window_composition& comp) {
       k_main_tex, shader::property_to_id("_Layer1"), shader::property_to_id("_Layer2"), shader::property_to_id("_Layer3")};
   material* m = m_compose_material;
   for (int i = 0; i < window_composition::max_layers; ++i) m->set_texture(layer_ids[i], i < comp.count ? comp.layers[i] : nullptr);
-  m->set_vector("_WindowSize", vec4(static_cast<float>(m_window_width), static_cast<float>(m_window_height), 0, 0));
   if (m_folded_dither)
     for (const char* p : {"_ColorDepth", "_DitherStrength", "_DitherScale"}) m->set_float(p, m_folded_dither->get_float(p));
 

@@ -220,13 +220,18 @@ void main() {
 
 // The window's picture in one opaque pass: the base layer (the 3D view, dithered here when its
 // camera's dither was folded in, on the base layer's own pixel grid) with LAYERS - 1
-// premultiplied layers over it (the interface). Sampled where the stretched quads would be.
+// premultiplied layers over it (the interface), each point-sampled as a quad stretched over the
+// window would be.
 // The layer count and the dither are compiled in: a software rasteriser runs both sides of a
 // branch on a uniform, texture reads and all. Drawn as rectangles of the window given in
 // clip space, so that each part of the window takes only the layers that cover it.
 const char* compose_vs = R"(#version 300 es
 layout(location = 0) in vec2 a_position;
-void main() { gl_Position = vec4(a_position, 0.0, 1.0); }
+out vec2 v_uv;
+void main() {
+  v_uv = a_position * 0.5 + 0.5;
+  gl_Position = vec4(a_position, 0.0, 1.0);
+}
 )";
 
 const char* compose_fs_body = R"(
@@ -241,22 +246,16 @@ uniform sampler2D _Layer2;
 #if LAYERS > 3
 uniform sampler2D _Layer3;
 #endif
-uniform vec4 _WindowSize;
 uniform float _ColorDepth;
 uniform float _DitherStrength;
 uniform float _DitherScale;
+in vec2 v_uv;  // where in the window, 0 to 1: every layer is stretched over all of it
 out vec4 o_color;
-// The texel a point-filtered quad over the whole window shows at this pixel; a pixel centred
-// exactly on a texel edge takes the texel below (left of) it.
-ivec2 texel_of(sampler2D s) {
-  vec2 size = vec2(textureSize(s, 0));
-  return clamp(ivec2(floor((gl_FragCoord.xy * size - 0.01) / _WindowSize.xy)), ivec2(0), ivec2(size) - 1);
-}
 vec3 over(vec3 below, vec4 layer) { return layer.rgb + (1.0 - layer.a) * below; }
 void main() {
-  ivec2 base = texel_of(_MainTex);
-  vec3 c = texelFetch(_MainTex, base, 0).rgb;
+  vec3 c = texture(_MainTex, v_uv).rgb;
 #if DITHER
+  ivec2 base = ivec2(v_uv * vec2(textureSize(_MainTex, 0)));
   // The 4x4 Bayer matrix from the bits of x ^ y and y.
   ivec2 p = ivec2((vec2(base) + 0.5) / max(_DitherScale, 1.0)) & 3;
   int e = p.x ^ p.y;
@@ -265,13 +264,13 @@ void main() {
   c = clamp(floor(c * levels + mix(0.5, threshold, clamp(_DitherStrength, 0.0, 1.0))) / levels, 0.0, 1.0);
 #endif
 #if LAYERS > 1
-  c = over(c, texelFetch(_Layer1, texel_of(_Layer1), 0));
+  c = over(c, texture(_Layer1, v_uv));
 #endif
 #if LAYERS > 2
-  c = over(c, texelFetch(_Layer2, texel_of(_Layer2), 0));
+  c = over(c, texture(_Layer2, v_uv));
 #endif
 #if LAYERS > 3
-  c = over(c, texelFetch(_Layer3, texel_of(_Layer3), 0));
+  c = over(c, texture(_Layer3, v_uv));
 #endif
   o_color = vec4(c, 1.0);
 }
