@@ -416,8 +416,15 @@ void render_device::compose(const window_composition& comp) {
       k_main_tex, shader::property_to_id("_Layer1"), shader::property_to_id("_Layer2"), shader::property_to_id("_Layer3")};
   material* m = m_compose_material;
   for (int i = 0; i < window_composition::max_layers; ++i) m->set_texture(layer_ids[i], i < comp.count ? comp.layers[i] : nullptr);
-  if (m_folded_dither)
-    for (const char* p : {"_ColorDepth", "_DitherStrength", "_DitherScale"}) m->set_float(p, m_folded_dither->get_float(p));
+  if (m_folded_dither) {
+    // The dither effect's settings as the composition's constants (see the compose shader).
+    const float strength = std::clamp(m_folded_dither->get_float("_DitherStrength"), 0.0f, 1.0f);
+    const float scale = std::max(m_folded_dither->get_float("_DitherScale"), 1.0f);
+    const float levels = std::max(m_folded_dither->get_float("_ColorDepth") - 1.0f, 1.0f);
+    m->set_vector("_DitherGrid", vec4(static_cast<float>(comp.layers[0]->width()), static_cast<float>(comp.layers[0]->height()),
+                                      1.0f / scale, 1.0f / scale));
+    m->set_vector("_DitherLevels", vec4(strength / 16.0f, 0.5f * (1.0f - strength) + strength / 32.0f, levels, 1.0f / levels));
+  }
 
   // The cells some layer over the base covers; a layer that cannot say covers all of them.
   layer_coverage over;

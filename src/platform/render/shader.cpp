@@ -57,9 +57,8 @@ std::vector<shader_property> defaults_for(const std::string& name) {
   }
   if (name.starts_with("compose_")) {
     for (const char* layer : {"_MainTex", "_Layer1", "_Layer2", "_Layer3"}) add_default(d, layer, property_kind::texture);
-    add_default(d, "_ColorDepth", property_kind::floating, vec4(32, 0, 0, 0));
-    add_default(d, "_DitherStrength", property_kind::floating, vec4(1, 0, 0, 0));
-    add_default(d, "_DitherScale", property_kind::floating, vec4(1, 0, 0, 0));
+    add_default(d, "_DitherGrid", property_kind::vector, vec4(1, 1, 1, 1));
+    add_default(d, "_DitherLevels", property_kind::vector, vec4(1.0f / 16, 1.0f / 32, 31, 1.0f / 31));
     return d;
   }
   add_default(d, "_Color", property_kind::color, white);

@@ -246,22 +246,24 @@ uniform sampler2D _Layer2;
 #if LAYERS > 3
 uniform sampler2D _Layer3;
 #endif
-uniform float _ColorDepth;
-uniform float _DitherStrength;
-uniform float _DitherScale;
+// The dither's constants, worked out once a frame: xy the base layer's size, zw 1 / the
+// dither's scale; the threshold's scale and offset (strength folded in); the colour levels and
+// their inverse. Divisions cost a software rasteriser dearly per pixel.
+uniform vec4 _DitherGrid;
+uniform vec4 _DitherLevels;
 in vec2 v_uv;  // where in the window, 0 to 1: every layer is stretched over all of it
 out vec4 o_color;
 vec3 over(vec3 below, vec4 layer) { return layer.rgb + (1.0 - layer.a) * below; }
 void main() {
   vec3 c = texture(_MainTex, v_uv).rgb;
 #if DITHER
-  ivec2 base = ivec2(v_uv * vec2(textureSize(_MainTex, 0)));
-  // The 4x4 Bayer matrix from the bits of x ^ y and y.
-  ivec2 p = ivec2((vec2(base) + 0.5) / max(_DitherScale, 1.0)) & 3;
+  // The base texel's centre, on the dither's grid; the 4x4 Bayer matrix from the bits of x ^ y
+  // and y.
+  ivec2 p = ivec2((floor(v_uv * _DitherGrid.xy) + 0.5) * _DitherGrid.zw) & 3;
   int e = p.x ^ p.y;
-  float threshold = (float(((e & 1) << 3) | ((p.y & 1) << 2) | (e & 2) | (p.y >> 1)) + 0.5) / 16.0;
-  float levels = max(_ColorDepth - 1.0, 1.0);
-  c = clamp(floor(c * levels + mix(0.5, threshold, clamp(_DitherStrength, 0.0, 1.0))) / levels, 0.0, 1.0);
+  float threshold = float(((e & 1) << 3) | ((p.y & 1) << 2) | (e & 2) | (p.y >> 1)) * _DitherLevels.x + _DitherLevels.y;
+  // Within 0 to 1: the colour is, and the threshold stays below one level.
+  c = floor(c * _DitherLevels.z + threshold) * _DitherLevels.w;
 #endif
 #if LAYERS > 1
   c = over(c, texture(_Layer1, v_uv));
