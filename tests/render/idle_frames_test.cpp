@@ -10,8 +10,10 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/graphics.hpp"
 #include "platform/render/render_device.hpp"
+#include "platform/render/render_texture.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 
 using json = nlohmann::json;
@@ -107,6 +109,33 @@ TEST_F(idle_frames, a_change_on_the_interface_is_drawn_over_the_held_view) {
   EXPECT_EQ(device().pictures_kept(), kept + 1) << "the view stayed held while the interface drew";
   EXPECT_NE(engine::graphics::capture_window(), before);
   EXPECT_EQ(unchanged_in(4), 4u);
+}
+
+// Only the part of the interface that changed is drawn again, and what comes out is what
+// drawing all of it anew gives: longer and shorter texts, and a caption that moves away.
+TEST_F(idle_frames, an_interface_changed_in_part_is_drawn_again_there_to_the_same_picture) {
+  view->m_hold_picture = true;
+  w.step(2);
+  auto* caption = engine::world::instance().find("/hud/caption");
+  auto* interface = engine::render_texture::named("idle_2d");
+  ASSERT_NE(interface, nullptr);
+  const auto in_part = device().pictures_redrawn_in_part();
+  struct change {
+    const char* text;
+    engine::vec2 at;
+  };
+  for (const change c : {change{"继续", {0, 0}}, change{"继续游戏吧", {0, 0}}, change{"停", {0, 0}}, change{"停", {-90, 40}}}) {
+    caption->get_component<engine::ui::text>()->set_text(c.text);
+    caption->get_component<engine::ui::rect_transform>()->set_anchored_position(c.at);
+    w.step();
+    const std::vector<std::uint8_t> part = interface->read_back();
+    device().set_picture_keeping_enabled(false);
+    w.step();
+    device().set_picture_keeping_enabled(true);
+    EXPECT_TRUE(interface->read_back() == part) << c.text << " at " << c.at.x << ", " << c.at.y;
+  }
+  // The first change after a full drawing is drawn in part each time.
+  EXPECT_EQ(device().pictures_redrawn_in_part() - in_part, 4u);
 }
 
 }  // namespace

@@ -7,6 +7,14 @@
 
 namespace engine {
 
+// A rectangle of a picture's pixels: x0 and y0 inside, x1 and y1 just past it (rows from the
+// bottom, as GL counts them).
+struct pixel_rect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+  bool operator==(const pixel_rect&) const = default;
+};
+
 class layer_coverage {
  public:
   static constexpr int c_columns = 64, c_rows = 36;  // a row is one 64-bit word

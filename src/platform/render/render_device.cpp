@@ -285,6 +285,7 @@ void render_device::render_camera(camera& cam) {
 
   // A picture that would come out the same stays as it is (an interface that did not change),
   // and so does one its camera holds (the paused game's view).
+  m_redraw_area = {};
   if (m_keeping_enabled && target && m_effects.empty() && (holds_picture(cam, *target) || keeps_picture(cam, *target))) {
     ++m_pictures_kept;
     return;
@@ -309,6 +310,12 @@ void render_device::render_camera(camera& cam) {
   }
   glDepthMask(GL_TRUE);
   m_cache.valid = false;
+  const bool partial = !m_redraw_area.empty() && !via_temporary;
+  if (partial) {
+    ++m_pictures_redrawn_in_part;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(m_redraw_area.x0, m_redraw_area.y0, m_redraw_area.x1 - m_redraw_area.x0, m_redraw_area.y1 - m_redraw_area.y0);
+  }
   // Only a target that has a depth buffer has one to clear.
   const bool has_depth = scene_target ? scene_target->has_depth() : m_window_has_depth;
   const GLbitfield depth_bit = has_depth ? GL_DEPTH_BUFFER_BIT : 0;
@@ -337,6 +344,7 @@ void render_device::render_camera(camera& cam) {
   neutral_state();
   run_camera_overlays(cam, tw, th, drawn);
   invalidate_state();
+  if (partial) glDisable(GL_SCISSOR_TEST);
 
   if (via_temporary) {
     render_texture* src = scene_target;
@@ -384,7 +392,10 @@ bool render_device::keeps_picture(camera& cam, render_texture& target) {
                     p->background[0] == cam.m_background.r && p->background[1] == cam.m_background.g &&
                     p->background[2] == cam.m_background.b && p->background[3] == cam.m_background.a;
   // Asked every time, so that the overlays prepare what they are about to draw.
-  const bool changed = camera_overlays_changed(cam, target.width(), target.height());
+  pixel_rect area;
+  const bool changed = camera_overlays_changed(cam, target.width(), target.height(), area);
+  // The picture is still what this camera drew last: only the part that changed is drawn again.
+  if (same && changed && !area.empty() && !(area == pixel_rect{0, 0, target.width(), target.height()})) m_redraw_area = area;
   return same && !changed;
 }
 

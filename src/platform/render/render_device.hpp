@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/app/subsystem.hpp"
+#include "platform/render/layer_coverage.hpp"
 #include "platform/render/render_list.hpp"
 #include "platform/render/render_state.hpp"
 
@@ -45,6 +46,8 @@ class render_device : public subsystem {
   bool last_frame_composed() const { return m_last_composed; }
   // Camera pictures kept from an earlier frame instead of being drawn again, since start.
   std::uint64_t pictures_kept() const { return m_pictures_kept; }
+  // Camera pictures of which only the part that changed was drawn again, since start.
+  std::uint64_t pictures_redrawn_in_part() const { return m_pictures_redrawn_in_part; }
   // Frames that would have shown just what the window shows, so nothing was drawn or
   // presented, since start.
   std::uint64_t frames_unchanged() const { return m_frames_unchanged; }
@@ -121,7 +124,10 @@ class render_device : public subsystem {
     std::uint32_t mask = 0;
   };
   std::vector<std::pair<const camera*, picture>> m_pictures;
+  // The part of the picture the camera being drawn redraws (empty: all of it).
+  pixel_rect m_redraw_area;
   std::uint64_t m_pictures_kept = 0;
+  std::uint64_t m_pictures_redrawn_in_part = 0;
   bool m_drew = false;  // a camera drew this frame
 
   // What the window shows: a composition of these layers at these versions.

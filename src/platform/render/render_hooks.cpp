@@ -1,5 +1,6 @@
 #include "platform/render/render_hooks.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -41,10 +42,26 @@ void run_camera_overlays(camera& cam, int target_width, int target_height, layer
   for (auto& o : camera_overlays()) o.draw(cam, target_width, target_height, drawn);
 }
 
-bool camera_overlays_changed(camera& cam, int target_width, int target_height) {
-  bool changed = false;
+bool camera_overlays_changed(camera& cam, int target_width, int target_height, pixel_rect& area) {
+  const pixel_rect all{0, 0, target_width, target_height};
+  bool changed = false, anywhere = false;
+  area = {};
   // Every check runs, so each can prepare what it would draw.
-  for (auto& o : camera_overlays()) changed = (!o.changed || o.changed(cam, target_width, target_height)) || changed;
+  for (auto& o : camera_overlays()) {
+    pixel_rect part{};
+    const bool said_where = o.changed != nullptr;
+    const bool c = !o.changed || o.changed(cam, target_width, target_height, part);
+    if (!c) continue;
+    changed = true;
+    if (!said_where || part.empty()) {
+      anywhere = true;
+      continue;
+    }
+    area = area.empty() ? part
+                        : pixel_rect{std::min(area.x0, part.x0), std::min(area.y0, part.y0), std::max(area.x1, part.x1),
+                                     std::max(area.y1, part.y1)};
+  }
+  if (anywhere) area = all;
   return changed;
 }
 

@@ -3,10 +3,11 @@
 // its screen-space canvases this way), without the renderer knowing about them.
 #include <functional>
 
+#include "platform/render/layer_coverage.hpp"
+
 namespace engine {
 
 class camera;
-class layer_coverage;
 class render_texture;
 
 // Called with the camera's framebuffer bound and its viewport set, after its scene was drawn
@@ -16,11 +17,15 @@ class render_texture;
 using camera_overlay = std::function<void(camera& cam, int target_width, int target_height, layer_coverage& drawn)>;
 // Whether drawing the overlay again would change the camera's picture. A camera that has no
 // renderer of its own to draw keeps its last picture while every overlay says no; an overlay
-// given without this check always counts as changed.
-using camera_overlay_check = std::function<bool(camera& cam, int target_width, int target_height)>;
+// given without this check always counts as changed. An overlay that changed may also say
+// where: it adds the part of the target its new drawing differs from its last in to `area`;
+// one that leaves `area` alone changed all of it.
+using camera_overlay_check = std::function<bool(camera& cam, int target_width, int target_height, pixel_rect& area)>;
 void add_camera_overlay(camera_overlay overlay, camera_overlay_check changed = {});
 void run_camera_overlays(camera& cam, int target_width, int target_height, layer_coverage& drawn);
-bool camera_overlays_changed(camera& cam, int target_width, int target_height);
+// Whether the camera's picture changed, and where (all of it unless every overlay that
+// changed said where; an empty area when nothing changed).
+bool camera_overlays_changed(camera& cam, int target_width, int target_height, pixel_rect& area);
 
 // Called after every camera (and after the screen_blit components), with the window's
 // framebuffer bound: the canvases that compose the frame onto the screen draw here.

@@ -1,6 +1,8 @@
 #include "platform/ui/ui_renderer.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "platform/core/log.hpp"
@@ -175,7 +177,7 @@ void draw_mesh(const ui_mesh& mesh, int w, int h) {
   saved_state saved;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
+  // The scissor stays as the renderer set it: it redraws only the changed part of a picture.
   glDisable(GL_STENCIL_TEST);
   glDepthMask(GL_FALSE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -254,6 +256,10 @@ struct camera_canvases {
   std::vector<canvas*> canvases;
   std::vector<ui_mesh> meshes;
   std::vector<std::uint8_t> record, drawn;
+  // What was drawn last, to tell where a new build differs from it.
+  std::vector<canvas*> drawn_canvases;
+  std::vector<ui_mesh> drawn_meshes;
+  std::vector<std::uint32_t> drawn_versions;  // per drawn batch, its texture's content version
 };
 std::vector<camera_canvases> g_cameras;
 
@@ -316,14 +322,81 @@ void cover_triangles(const ui_mesh& mesh, int w, int h, layer_coverage& drawn) {
   }
 }
 
+std::uint32_t version_of(const ui_batch& b) { return b.tex ? b.tex->content_version() : glyph_atlas::instance().generation(); }
+
+// A vertex with what it is drawn with: equal keys draw equal pixels.
+struct vertex_key {
+  const ui_vertex* v;
+  const ui_batch* batch;
+  std::uint32_t version;
+  bool operator==(const vertex_key& o) const {
+    return std::memcmp(v, o.v, sizeof(ui_vertex)) == 0 && batch->tex == o.batch->tex && batch->mode == o.batch->mode &&
+           version == o.version;
+  }
+};
+
+// The vertices of a mesh as keys, in order; `versions` per batch (nullptr: as they are now).
+std::vector<vertex_key> keys_of(const ui_mesh& m, const std::uint32_t* versions) {
+  std::vector<vertex_key> out(m.vertices().size(), vertex_key{nullptr, nullptr, 0});
+  const auto& batches = m.batches();
+  for (std::size_t b = 0; b < batches.size(); ++b) {
+    const std::uint32_t version = versions ? versions[b] : version_of(batches[b]);
+    for (int i = batches[b].first; i < batches[b].first + batches[b].count && i < static_cast<int>(out.size()); ++i)
+      out[static_cast<std::size_t>(i)] = {&m.vertices()[static_cast<std::size_t>(i)], &batches[b], version};
+  }
+  return out;
+}
+
+void grow(pixel_rect& r, const std::vector<vertex_key>& keys, std::size_t from, std::size_t to, int w, int h) {
+  for (std::size_t i = from; i < to; ++i) {
+    const vec2 p = keys[i].v->position;
+    // Whole pixels, with one to spare for the edges' coverage.
+    const pixel_rect px{std::clamp(static_cast<int>(std::floor(p.x)) - 1, 0, w), std::clamp(static_cast<int>(std::floor(p.y)) - 1, 0, h),
+                        std::clamp(static_cast<int>(std::ceil(p.x)) + 1, 0, w), std::clamp(static_cast<int>(std::ceil(p.y)) + 1, 0, h)};
+    r = r.empty() ? px : pixel_rect{std::min(r.x0, px.x0), std::min(r.y0, px.y0), std::max(r.x1, px.x1), std::max(r.y1, px.y1)};
+  }
+}
+
+// Where the camera's canvases as built now draw differently from when they were last drawn:
+// the triangles between the longest equal runs at the start and at the end of each canvas,
+// old and new. False when that cannot be told (other canvases, a vertex without a batch).
+bool changed_area(const camera_canvases& e, int w, int h, pixel_rect& out) {
+  out = {};
+  if (e.canvases != e.drawn_canvases || e.meshes.size() != e.drawn_meshes.size() || e.drawn.empty()) return false;
+  const std::uint32_t* versions = e.drawn_versions.data();
+  for (std::size_t c = 0; c < e.meshes.size(); ++c) {
+    const ui_mesh& before = e.drawn_meshes[c];
+    const ui_mesh& now = e.meshes[c];
+    const std::vector<vertex_key> a = keys_of(before, versions), b = keys_of(now, nullptr);
+    versions += before.batches().size();
+    for (const auto* keys : {&a, &b})
+      for (const vertex_key& k : *keys)
+        if (!k.v) return false;
+    const std::size_t n = std::min(a.size(), b.size());
+    std::size_t head = 0;
+    while (head < n && a[head] == b[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < n - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+    // Whole triangles only.
+    head -= head % 3;
+    tail -= tail % 3;
+    grow(out, a, head, a.size() - tail, w, h);
+    grow(out, b, head, b.size() - tail, w, h);
+  }
+  return true;
+}
+
 const bool hooked = [] {
   add_camera_overlay([](camera& cam, int w, int h, layer_coverage& drawn) {
                        ui_renderer::draw_canvases(&cam, w, h);
                        for (const ui_mesh& m : canvases_of(&cam).meshes) cover_triangles(m, w, h, drawn);
                      },
-                     [](camera& cam, int w, int h) {
+                     [](camera& cam, int w, int h, pixel_rect& area) {
                        camera_canvases& e = prepare(&cam, w, h);
-                       return e.record != e.drawn;
+                       if (e.record == e.drawn) return false;
+                       // An empty area (nothing told apart) counts as all of it.
+                       if (!changed_area(e, w, h, area)) area = {};
+                       return true;
                      });
   add_screen_overlay([](int w, int h) { ui_renderer::draw_canvases(nullptr, w, h); },
                      [](int w, int h) {
@@ -383,6 +456,11 @@ void ui_renderer::draw_canvases(const camera* cam, int w, int h) {
   camera_canvases& e = prepare(cam, w, h);
   for (const ui_mesh& m : e.meshes) draw_mesh(m, w, h);
   e.drawn = e.record;
+  e.drawn_canvases = e.canvases;
+  e.drawn_meshes = e.meshes;
+  e.drawn_versions.clear();
+  for (const ui_mesh& m : e.meshes)
+    for (const ui_batch& b : m.batches()) e.drawn_versions.push_back(version_of(b));
 }
 
 }  // namespace engine::ui
