@@ -113,6 +113,7 @@ void colon::start() {
   m_grab_vector = vec3(0.0f);
   stamp_blood_markers();
   m_alpha_max = 0.0f;
+  match_water_shader();
   m_alpha_timer = 1.0f;
   create_audio();
 }
@@ -163,6 +164,7 @@ void colon::fixed_update() {
       m_alpha_max = std::max(m_alpha_max - c_dry_step, 0.0f);
       for (color& c : m_output_colours) c.a = std::max(c.a - c_dry_step, 0.0f);
       upload_colours();
+      match_water_shader();
     }
     m_alpha_timer = 1.0f;
   }
@@ -340,6 +342,21 @@ void colon::set_vertex_alpha(const vec3& origin, float radius, float alpha) {
   }
   upload_colours();
   m_alpha_max = std::max(m_alpha_max, alpha);
+  match_water_shader();
+}
+
+void colon::match_water_shader() {
+  if (!m_material_copy) return;
+  static engine::shader* const wet = engine::shader::find("colon_wall");
+  static engine::shader* const dry = engine::shader::find("colon_wall_dry");
+  engine::shader* now = m_material_copy->get_shader();
+  // A wall given some other shader keeps it.
+  if (now != wet && now != dry) return;
+  engine::shader* want = m_alpha_max > 0.0f ? wet : dry;
+  if (want == now) return;
+  const engine::render_state state = m_material_copy->state();
+  m_material_copy->set_shader(want);
+  m_material_copy->state() = state;
 }
 
 void colon::set_vertex_water(const vec3& origin, float radius) { set_vertex_alpha(origin, radius, c_wet_alpha); }

@@ -2,7 +2,8 @@
 // The bowel wall of a gameplay scene. The colon owns a private copy of the wall mesh; every
 // physics step it moves each vertex by the pulsation and the grabber's elastic pull, and it
 // keeps per-vertex colours that the instruments paint: red, green and blue are the wall's tint
-// (blood, burns), alpha is the water channel, which dries off once per second.
+// (blood, burns), alpha is the water channel, which dries off once per second. While no vertex
+// is wet the wall is drawn with "colon_wall_dry" instead of "colon_wall".
 //
 // Other components reach it through colon::s_instance (or help_lib::get_colon()).
 //   Painting:  set_vertex_colour / set_vertex_blood / set_vertex_burn (tint, alpha kept),
@@ -116,6 +117,8 @@ class colon : public thing, private engine::mesh_part_source {
     engine::vec3 pull{0.0f};
   };
   void set_wave_terms(float t);
+  // The wall's shader with water while any vertex is wet, the dry one otherwise.
+  void match_water_shader();
   engine::bounds displace_range(std::size_t first, std::size_t count);
   void prepare_part(std::size_t index) override;
   // Each part's rest bounds grown by the most the wave and the pull can move it.

@@ -235,7 +235,11 @@ TEST_F(colon_fixture, burn_replaces_blood_and_water_keeps_the_tint) {
 TEST_F(colon_fixture, a_wet_wall_dries_in_eight_ticks) {
   make(row({0, 0.5f, 1}));
   step();
+  const engine::shader* const wet_shader = engine::shader::find("colon_wall");
+  const engine::shader* const dry_shader = engine::shader::find("colon_wall_dry");
+  EXPECT_EQ(mr->material()->get_shader(), dry_shader);
   c->set_vertex_water(vec3(0.0f), 1.5f);
+  EXPECT_EQ(mr->material()->get_shader(), wet_shader);
   c->set_vertex_alpha(vec3(0.0f), 0.2f, 0.3f);  // a second stamp in the same second, lower
   const double wet_at = engine::time::control::fixed_time_clock();
   int ticks = 0;
@@ -252,6 +256,7 @@ TEST_F(colon_fixture, a_wet_wall_dries_in_eight_ticks) {
       EXPECT_FLOAT_EQ(c->m_output_colours[0].a, std::max(0.3f - 0.0625f * ticks, 0.0f));
     }
     if (c->m_alpha_max == 0.0f) dry_at = engine::time::control::fixed_time_clock();
+    EXPECT_EQ(mr->material()->get_shader(), c->m_alpha_max > 0.0f ? wet_shader : dry_shader);
   }
   EXPECT_EQ(ticks, 8);
   for (const color& k : c->m_output_colours) EXPECT_EQ(k.a, 0.0f);
@@ -262,6 +267,16 @@ TEST_F(colon_fixture, a_wet_wall_dries_in_eight_ticks) {
   const auto before = c->m_output_colours;
   step(60);
   EXPECT_EQ(c->m_output_colours, before);
+}
+
+TEST_F(colon_fixture, a_wall_with_a_shader_of_its_own_keeps_it_wet_or_dry) {
+  make(row({0, 0.5f, 1}));
+  engine::shader* const own = engine::shader::find("vertex_lit");
+  mr->material()->set_shader(own);
+  step();
+  EXPECT_EQ(mr->material()->get_shader(), own);
+  c->set_vertex_water(vec3(0.0f), 1.5f);
+  EXPECT_EQ(mr->material()->get_shader(), own);
 }
 
 TEST_F(colon_fixture, the_water_texture_scrolls_with_game_time) {

@@ -6,6 +6,7 @@
 #include "platform/render/dither.hpp"
 #include "platform/render/gpu.hpp"
 #include "platform/render/image_effect.hpp"
+#include "platform/render/light.hpp"
 #include "platform/render/line_renderer.hpp"
 #include "platform/render/procedural_texture.hpp"
 #include "platform/render/screen_blit.hpp"
@@ -224,6 +225,29 @@ TEST_F(drawing, idle_temporary_targets_are_freed) {
   EXPECT_EQ(engine::render_texture::temporary_count(), 1);
   w.step(2);
   EXPECT_EQ(engine::render_texture::temporary_count(), 0);
+}
+
+// A wall with no water on it looks the same through the dry shader as through the one with water.
+TEST_F(drawing, the_dry_colon_wall_shows_what_the_wet_one_shows_without_water) {
+  engine::render_texture target(32, 32);
+  make_camera(&target, color(0.1f, 0.05f, 0.05f));
+  auto* lamp = w.create("lamp").add_component<engine::light>();
+  lamp->m_type = engine::light_type::directional;
+  lamp->set_intensity(0.5f);
+  engine::material wall("colon_wall");
+  wall.set_float("_Shininess", 8.0f);
+  make_quad(0, 0, 5, 6, color(0.9f, 0.6f, 0.5f, 0.0f), &wall);
+  w.step(1);
+  const std::vector<std::uint8_t> wet = target.read_back();
+  wall.set_shader(engine::shader::find("colon_wall_dry"));
+  w.step(1);
+  const std::vector<std::uint8_t>& dry = target.read_back();
+  ASSERT_EQ(dry.size(), wet.size());
+  int differ = 0;
+  for (std::size_t i = 0; i < dry.size(); ++i) differ += std::abs(dry[i] - wet[i]) > 1;
+  EXPECT_EQ(differ, 0);
+  // Lit, with the sheen there to compare, over the background.
+  EXPECT_GT(pixel(target, 16, 16)[0], 150) << str(pixel(target, 16, 16));
 }
 
 TEST_F(drawing, additive_black_shows_nothing) {

@@ -64,7 +64,7 @@ std::vector<shader_property> defaults_for(const std::string& name) {
   add_default(d, "_Color", property_kind::color, white);
   add_default(d, "_MainTex", property_kind::texture);
   if (name == "vertex_lit") add_default(d, "_Emission", property_kind::floating);
-  if (name == "colon_wall") {
+  if (name == "colon_wall" || name == "colon_wall_dry") {
     add_default(d, "_WaterTex", property_kind::texture);
     add_default(d, "_WaterColor", property_kind::color, vec4(0.75f, 0.85f, 0.9f, 1.0f));
     add_default(d, "_WaterStrength", property_kind::floating, vec4(2, 0, 0, 0));

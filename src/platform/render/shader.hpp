@@ -6,9 +6,11 @@
 // Shaders: "vertex_lit" (low-poly vertex lighting: up to four point, spot or directional
 // lights, ambient and distance fog; _Color, _MainTex, _Emission), "colon_wall" (vertex RGB as
 // tint over _MainTex, vertex alpha shows the scrolling _WaterTex and a wet sheen; _WaterColor,
-// _WaterStrength, _Gloss, _WetGloss, _Shininess), "unlit", "additive" (colour (0, 0, 0, 1) adds
-// nothing), "particles", "particles_additive", "line", "blit" and "dither" (full-screen passes;
-// _ColorDepth levels per channel, _DitherStrength 0..1, _DitherScale pixels per dither cell).
+// _WaterStrength, _Gloss, _WetGloss, _Shininess), "colon_wall_dry" (the same without the
+// water, cheaper: for a wall with no water on it), "unlit", "additive" (colour (0, 0, 0, 1)
+// adds nothing), "particles", "particles_additive", "line", "blit" and "dither" (full-screen
+// passes; _ColorDepth levels per channel, _DitherStrength 0..1, _DitherScale pixels per dither
+// cell).
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -120,7 +120,7 @@ void main() {
 }
 )";
 
-const char* colon_fs = FRAGMENT_HEADER R"(
+const char* colon_fs_body = R"(
 uniform sampler2D _MainTex;
 uniform sampler2D _WaterTex;
 uniform vec4 _Color;
@@ -136,14 +136,24 @@ in vec3 v_spec;
 in float v_fog;
 void main() {
   vec3 flesh = texture(_MainTex, v_uv).rgb * v_color.rgb * _Color.rgb;
+#if WET
   float wet = clamp(v_color.a * _WaterStrength, 0.0, 1.0);
   vec3 rgb = flesh * v_diffuse * (1.0 - 0.25 * wet);
   // Most of the wall is dry most of the time: the water is read only where it shows.
   if (wet > 0.0) rgb += texture(_WaterTex, v_water_uv).rgb * _WaterColor.rgb * wet * (0.3 * v_diffuse + vec3(0.04));
   rgb += v_spec * (_Gloss + _WetGloss * wet);
+#else
+  vec3 rgb = flesh * v_diffuse;
+  rgb += v_spec * _Gloss;
+#endif
   o_color = vec4(mix(u_fog_color, rgb, v_fog), 1.0);
 }
 )";
+const std::string colon_fs = std::string(FRAGMENT_HEADER "#define WET 1\n") + colon_fs_body;
+// A wall with no water on it at all (most of the time) leaves the water out at compile time: a
+// software rasteriser reads the water texture under the branch all the same. With every vertex
+// dry both give the very same colours.
+const std::string colon_dry_fs = std::string(FRAGMENT_HEADER "#define WET 0\n") + colon_fs_body;
 
 const char* unlit_vs = SCENE_VERTEX_HEADER R"(
 uniform vec4 _MainTex_ST;
@@ -291,7 +301,8 @@ constexpr render_state fullscreen{blend_mode::opaque, cull_mode::off, false, fal
 
 const shader_source sources[] = {
     {"vertex_lit", lit_vs, lit_fs, opaque, true},
-    {"colon_wall", colon_vs, colon_fs, opaque, true},
+    {"colon_wall", colon_vs, colon_fs.c_str(), opaque, true},
+    {"colon_wall_dry", colon_vs, colon_dry_fs.c_str(), opaque, true},
     {"unlit", unlit_vs, unlit_fs, opaque, false},
     {"additive", unlit_vs, unlit_fs, transparent_add, false},
     {"particles", unlit_vs, unlit_fs, transparent_alpha, false},
