@@ -98,62 +98,90 @@ void main() {
 
 // The bowel wall: vertex red, green and blue tint a fleshy texture; vertex alpha is the water
 // channel, showing the scrolling water texture and a stronger sheen where it is high.
-const char* colon_vs = SCENE_VERTEX_HEADER LIGHTING_CHUNK R"(
+// Everything but the textures and the wetness is multiplied out per vertex, fog included (lit
+// tint, sheen, haze), and the products interpolated, as vertex lighting does: a pixel then
+// interpolates few values and does little, and per-pixel work is what a software rasteriser
+// spends most on. A wall with no water on it at all (most of the time) leaves the water out at
+// compile time (WET 0): such a rasteriser reads the water texture under a branch all the same.
+// Without water the two give the same colours.
+const char* colon_vs_body = R"(
 uniform vec4 _MainTex_ST;
 uniform vec4 _WaterTex_ST;
 uniform float _Shininess;
+uniform vec4 _Color;
+uniform float _Gloss;
+uniform vec3 u_fog_color;
 out vec2 v_uv;
+out vec3 v_lit;   // tint x diffuse light x fog
+#if WET
+uniform vec4 _WaterColor;
+uniform float _WaterStrength;
 out vec2 v_water_uv;
-out vec4 v_color;
-out vec3 v_diffuse;
-out vec3 v_spec;
-out float v_fog;
+out float v_wet;  // before clamping
+out vec3 v_water; // water colour x its light x fog
+out vec3 v_sheen; // specular x fog
+out vec3 v_haze;  // the fog's share
+#else
+out vec3 v_rest;  // sheen and haze
+#endif
 void main() {
   vec4 wp = u_model * vec4(a_position, 1.0);
   vec3 n = normalize(u_normal_matrix * a_normal);
-  light_vertex(wp.xyz, n, normalize(u_camera_pos - wp.xyz), _Shininess, v_diffuse, v_spec);
+  vec3 diffuse, spec;
+  light_vertex(wp.xyz, n, normalize(u_camera_pos - wp.xyz), _Shininess, diffuse, spec);
+  float fog = fog_factor(wp.xyz);
   v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
+  v_lit = a_color.rgb * _Color.rgb * diffuse * fog;
+#if WET
   v_water_uv = a_uv * _WaterTex_ST.xy + _WaterTex_ST.zw;
-  v_color = a_color;
-  v_fog = fog_factor(wp.xyz);
+  v_wet = a_color.a * _WaterStrength;
+  v_water = _WaterColor.rgb * (0.3 * diffuse + vec3(0.04)) * fog;
+  v_sheen = spec * fog;
+  v_haze = u_fog_color * (1.0 - fog);
+#else
+  v_rest = spec * _Gloss * fog + u_fog_color * (1.0 - fog);
+#endif
   gl_Position = u_view_proj * wp;
 }
 )";
 
 const char* colon_fs_body = R"(
 uniform sampler2D _MainTex;
+in vec2 v_uv;
+in vec3 v_lit;
+#if WET
 uniform sampler2D _WaterTex;
-uniform vec4 _Color;
-uniform vec4 _WaterColor;
-uniform float _WaterStrength;
 uniform float _Gloss;
 uniform float _WetGloss;
-in vec2 v_uv;
 in vec2 v_water_uv;
-in vec4 v_color;
-in vec3 v_diffuse;
-in vec3 v_spec;
-in float v_fog;
-void main() {
-  vec3 flesh = texture(_MainTex, v_uv).rgb * v_color.rgb * _Color.rgb;
-#if WET
-  float wet = clamp(v_color.a * _WaterStrength, 0.0, 1.0);
-  vec3 rgb = flesh * v_diffuse * (1.0 - 0.25 * wet);
-  // Most of the wall is dry most of the time: the water is read only where it shows.
-  if (wet > 0.0) rgb += texture(_WaterTex, v_water_uv).rgb * _WaterColor.rgb * wet * (0.3 * v_diffuse + vec3(0.04));
-  rgb += v_spec * (_Gloss + _WetGloss * wet);
+in float v_wet;
+in vec3 v_water;
+in vec3 v_sheen;
+in vec3 v_haze;
 #else
-  vec3 rgb = flesh * v_diffuse;
-  rgb += v_spec * _Gloss;
+in vec3 v_rest;
 #endif
-  o_color = vec4(mix(u_fog_color, rgb, v_fog), 1.0);
+void main() {
+  vec3 flesh = texture(_MainTex, v_uv).rgb;
+#if WET
+  float wet = clamp(v_wet, 0.0, 1.0);
+  vec3 rgb = flesh * v_lit * (1.0 - 0.25 * wet);
+  // Most of the wall is dry most of the time: the water is read only where it shows.
+  if (wet > 0.0) rgb += texture(_WaterTex, v_water_uv).rgb * v_water * wet;
+  rgb += v_sheen * (_Gloss + _WetGloss * wet) + v_haze;
+#else
+  vec3 rgb = flesh * v_lit + v_rest;
+#endif
+  o_color = vec4(rgb, 1.0);
 }
 )";
-const std::string colon_fs = std::string(FRAGMENT_HEADER "#define WET 1\n") + colon_fs_body;
-// A wall with no water on it at all (most of the time) leaves the water out at compile time: a
-// software rasteriser reads the water texture under the branch all the same. With every vertex
-// dry both give the very same colours.
-const std::string colon_dry_fs = std::string(FRAGMENT_HEADER "#define WET 0\n") + colon_fs_body;
+std::string colon_vs(int wet) {
+  return SCENE_VERTEX_HEADER "#define WET " + std::to_string(wet) + "\n" LIGHTING_CHUNK + colon_vs_body;
+}
+std::string colon_fs(int wet) { return FRAGMENT_HEADER "#define WET " + std::to_string(wet) + "\n" + colon_fs_body; }
+// Indexed by WET.
+const std::string colon_vs_variants[2] = {colon_vs(0), colon_vs(1)};
+const std::string colon_fs_variants[2] = {colon_fs(0), colon_fs(1)};
 
 const char* unlit_vs = SCENE_VERTEX_HEADER R"(
 uniform vec4 _MainTex_ST;
@@ -301,8 +329,8 @@ constexpr render_state fullscreen{blend_mode::opaque, cull_mode::off, false, fal
 
 const shader_source sources[] = {
     {"vertex_lit", lit_vs, lit_fs, opaque, true},
-    {"colon_wall", colon_vs, colon_fs.c_str(), opaque, true},
-    {"colon_wall_dry", colon_vs, colon_dry_fs.c_str(), opaque, true},
+    {"colon_wall", colon_vs_variants[1].c_str(), colon_fs_variants[1].c_str(), opaque, true},
+    {"colon_wall_dry", colon_vs_variants[0].c_str(), colon_fs_variants[0].c_str(), opaque, true},
     {"unlit", unlit_vs, unlit_fs, opaque, false},
     {"additive", unlit_vs, unlit_fs, transparent_add, false},
     {"particles", unlit_vs, unlit_fs, transparent_alpha, false},
