@@ -98,12 +98,14 @@ void main() {
 
 // The bowel wall: vertex red, green and blue tint a fleshy texture; vertex alpha is the water
 // channel, showing the scrolling water texture and a stronger sheen where it is high.
-// Everything but the textures and the wetness is multiplied out per vertex, fog included (lit
-// tint, sheen, haze), and the products interpolated, as vertex lighting does: a pixel then
-// interpolates few values and does little, and per-pixel work is what a software rasteriser
-// spends most on. A wall with no water on it at all (most of the time) leaves the water out at
-// compile time (WET 0): such a rasteriser reads the water texture under a branch all the same.
-// Without water the two give the same colours.
+// Everything but the textures, the tint and the wetness is multiplied out per vertex, fog
+// included (light, sheen, haze), and the products interpolated, as vertex lighting does: a
+// pixel then interpolates few values and does little, and per-pixel work is what a software
+// rasteriser spends most on. The tint stays apart: its edges (blood, burns, folds) are hard from
+// one vertex to the next, and multiplied into the light they would shift the shading there.
+// A wall with no water on it at all (most of the time) leaves the water out at compile time
+// (WET 0): such a rasteriser reads the water texture under a branch all the same. Without
+// water the two give the same colours.
 const char* colon_vs_body = R"(
 uniform vec4 _MainTex_ST;
 uniform vec4 _WaterTex_ST;
@@ -112,7 +114,8 @@ uniform vec4 _Color;
 uniform float _Gloss;
 uniform vec3 u_fog_color;
 out vec2 v_uv;
-out vec3 v_lit;   // tint x diffuse light x fog
+out vec3 v_tint;
+out vec3 v_lit;   // _Color x diffuse light x fog
 #if WET
 uniform vec4 _WaterColor;
 uniform float _WaterStrength;
@@ -131,7 +134,8 @@ void main() {
   light_vertex(wp.xyz, n, normalize(u_camera_pos - wp.xyz), _Shininess, diffuse, spec);
   float fog = fog_factor(wp.xyz);
   v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
-  v_lit = a_color.rgb * _Color.rgb * diffuse * fog;
+  v_lit = _Color.rgb * diffuse * fog;
+  v_tint = a_color.rgb;
 #if WET
   v_water_uv = a_uv * _WaterTex_ST.xy + _WaterTex_ST.zw;
   v_wet = a_color.a * _WaterStrength;
@@ -148,6 +152,7 @@ void main() {
 const char* colon_fs_body = R"(
 uniform sampler2D _MainTex;
 in vec2 v_uv;
+in vec3 v_tint;
 in vec3 v_lit;
 #if WET
 uniform sampler2D _WaterTex;
@@ -162,7 +167,7 @@ in vec3 v_haze;
 in vec3 v_rest;
 #endif
 void main() {
-  vec3 flesh = texture(_MainTex, v_uv).rgb;
+  vec3 flesh = texture(_MainTex, v_uv).rgb * v_tint;
 #if WET
   float wet = clamp(v_wet, 0.0, 1.0);
   vec3 rgb = flesh * v_lit * (1.0 - 0.25 * wet);
