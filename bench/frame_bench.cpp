@@ -13,7 +13,8 @@
 //
 // --off turns one saving of the renderer off, to see what it is worth: "compose" blends the
 // layers over a cleared window one by one, "keep" draws every camera's picture anew. The last
-// column is how many camera pictures a frame kept instead of drawing them (1: the interface).
+// columns are how many camera pictures a frame kept instead of drawing them (1: the interface)
+// and how many it drew again only where they changed.
 //
 // Software GL (llvmpipe) takes its thread count from LP_NUM_THREADS; pin the process
 // (taskset -c 0,1) for the two-core phone case.
@@ -284,7 +285,7 @@ int main(int argc, char** argv) {
   const char* threads = std::getenv("LP_NUM_THREADS");
   std::printf("frame_bench: game at %dx%d, floor at %dx%d, LP_NUM_THREADS=%s, %d frames a block, %d pairs\n", width,
               height, floor_program::c_width, floor_program::c_height, threads ? threads : "(unset)", frames, pairs);
-  std::printf("%-14s %10s %10s %8s %7s\n", "step", "game ms", "floor ms", "ratio", "kept");
+  std::printf("%-14s %10s %10s %8s %7s %7s\n", "step", "game ms", "floor ms", "ratio", "kept", "part");
   int status = 0;
   {
     engine::engine_loop loop(o, true);
@@ -301,6 +302,7 @@ int main(int argc, char** argv) {
       std::vector<double> game_ms, floor_ms, ratios;
       auto* device = engine::render_device::current();
       const std::uint64_t kept_before = device ? device->pictures_kept() : 0;
+      const std::uint64_t part_before = device ? device->pictures_redrawn_in_part() : 0;
       for (int p = 0; p < pairs; ++p) {
         std::vector<double> g, f;
         for (int i = 0; i < frames; ++i) g.push_back(game_frame(loop));
@@ -311,7 +313,8 @@ int main(int argc, char** argv) {
       }
       // Camera pictures kept per game frame (the interface standing still keeps one).
       const double kept = device ? static_cast<double>(device->pictures_kept() - kept_before) / (pairs * frames) : 0.0;
-      std::printf("%-14s %10.2f %10.2f %7.2fx %7.2f\n", c.label.c_str(), median(game_ms), median(floor_ms), median(ratios), kept);
+      const double part = device ? static_cast<double>(device->pictures_redrawn_in_part() - part_before) / (pairs * frames) : 0.0;
+      std::printf("%-14s %10.2f %10.2f %7.2fx %7.2f %7.2f\n", c.label.c_str(), median(game_ms), median(floor_ms), median(ratios), kept, part);
       std::fflush(stdout);
     }
     engine::world::instance().reset();
