@@ -107,6 +107,8 @@ void render_device::shutdown() {
   m_blit_material = nullptr;
   delete m_compose_material;
   m_compose_material = nullptr;
+  for (void* f : m_frame_fences) glDeleteSync(static_cast<GLsync>(f));
+  m_frame_fences.clear();
   gpu::context_destroyed();
   SDL_GL_MakeCurrent(m_window, nullptr);
   SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
@@ -623,6 +625,21 @@ void render_device::render() {
   // An off-screen surface's swap flushes nothing: a threaded software rasteriser then queues
   // frame after frame, holding every buffer they stream (hundreds of megabytes within seconds).
   glFlush();
+  limit_frames_in_flight();
+}
+
+void render_device::limit_frames_in_flight() {
+  // Nothing else makes the game wait for the rasteriser (an off-screen swap does not, and a
+  // picture read by a later pass is only ordered after it, not waited for), so without a limit
+  // a frame's draws are queued while earlier frames are still being drawn, each holding its
+  // binned triangles: tens of megabytes that come and go with the machine's load.
+  m_frame_fences.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+  while (m_frame_fences.size() > c_frames_in_flight) {
+    auto fence = static_cast<GLsync>(m_frame_fences.front());
+    glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+    glDeleteSync(fence);
+    m_frame_fences.erase(m_frame_fences.begin());
+  }
 }
 
 }  // namespace engine

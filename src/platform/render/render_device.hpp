@@ -81,6 +81,7 @@ class render_device : public subsystem {
   void set_lights(shader& s, const draw_item& item);
   void update_window_size();
   void maybe_screenshot();
+  void limit_frames_in_flight();
 
   void* m_context = nullptr;
   SDL_Window* m_window = nullptr;
@@ -141,6 +142,9 @@ class render_device : public subsystem {
   };
   composition_record m_shown;
   std::uint64_t m_frames_unchanged = 0;
+  // Fences of the frames presented and perhaps still being drawn, oldest first.
+  static constexpr std::size_t c_frames_in_flight = 1;
+  std::vector<void*> m_frame_fences;
   bool m_presented = false;
 
   struct state_cache {
