@@ -479,7 +479,12 @@ void render_device::compose(const window_composition& comp) {
 }
 
 void render_device::draw_compose_rects(int layers, const std::vector<float>& rects) {
-  if (rects.empty()) return;
+  // Both programs draw every frame, a part with no rectangles as a triangle of no area: the
+  // software rasteriser compiles a program when it first draws, so both are ready (and their
+  // memory taken) from the first composed frame on, not when the interface first leaves a cell
+  // free in the middle of play.
+  static const std::vector<float> nothing(6, 0.0f);
+  const std::vector<float>& drawn = rects.empty() ? nothing : rects;
   static shader* const shaders[2][window_composition::max_layers] = {
       {shader::find("compose_1"), shader::find("compose_2"), shader::find("compose_3"), shader::find("compose_4")},
       {shader::find("compose_1_dither"), shader::find("compose_2_dither"), shader::find("compose_3_dither"),
@@ -489,8 +494,8 @@ void render_device::draw_compose_rects(int layers, const std::vector<float>& rec
   m_compose_material->apply(*s);
   glBindVertexArray(m_compose_vao);
   glBindBuffer(GL_ARRAY_BUFFER, m_compose_vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(rects.size() * sizeof(float)), rects.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(rects.size() / 2));
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawn.size() * sizeof(float)), drawn.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(drawn.size() / 2));
 }
 
 void render_device::blit(texture& src, render_texture* dst, material* mat) {
