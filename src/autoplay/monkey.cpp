@@ -375,10 +375,10 @@ void monkey::choose(gesture& g, bool gameplay) {
     if (!rt || !root) return false;
     vec2 c[4];
     rt->canvas_corners(c);
-    const vec2 size = in::screen_size();
-    const vec2 t0 = root->window_to_target(vec2(0.0f)), t1 = root->window_to_target(size);
+    const vec2 screen = in::screen_size();
+    const vec2 t0 = root->window_to_target(vec2(0.0f)), t1 = root->window_to_target(screen);
     if (std::fabs(t1.x - t0.x) < 1e-3f || std::fabs(t1.y - t0.y) < 1e-3f) return false;
-    at = ((c[0] + c[2]) * 0.5f - t0) / (t1 - t0) * size;
+    at = ((c[0] + c[2]) * 0.5f - t0) / (t1 - t0) * screen;
     return true;
   };
   vec2 at;

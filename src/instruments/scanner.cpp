@@ -127,10 +127,10 @@ void scanner::complete_scan(int type) {
     controller->prepare_scan_result(type);
     controller->game_object().set_active(true);
   }
-  if (auto* result = help_lib::get_scan_result_ui()) {
-    result->display_text(type);
-    result->game_object().set_active(true);
-    result->play_sound();
+  if (auto* result_ui = help_lib::get_scan_result_ui()) {
+    result_ui->display_text(type);
+    result_ui->game_object().set_active(true);
+    result_ui->play_sound();
   }
   if (m_audio) m_audio->stop();
   if (auto* lc = help_lib::get_level_controller()) lc->wait_for_panel();

@@ -96,6 +96,6 @@ TEST_P(autoplay_level, the_autopilot_plays_the_three_steps_and_clears_enough_for
 }
 
 INSTANTIATE_TEST_SUITE_P(levels, autoplay_level, ::testing::Values(level_run{0, 2}, level_run{1, 7}, level_run{2, 12}),
-                         [](const auto& info) { return "level_" + std::to_string(info.param.index + 1); });
+                         [](const auto& param_info) { return "level_" + std::to_string(param_info.param.index + 1); });
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(fight, starts_chewing_at_its_first_stand_with_every_target_whole) {
 }
 
 TEST_F(fight, damage_goes_to_the_nearer_living_eye_left_first_else_the_face_else_the_final_stage) {
-  auto hp = [&](int target) -> float& { return target == 0 ? f->m_left_eye_hp : target == 1 ? f->m_right_eye_hp : f->m_hp; };
+  auto hp = [&](int part) -> float& { return part == 0 ? f->m_left_eye_hp : part == 1 ? f->m_right_eye_hp : f->m_hp; };
   struct probe {
     const char* where;
     vec3 at;

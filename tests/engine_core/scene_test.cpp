@@ -168,6 +168,6 @@ INSTANTIATE_TEST_SUITE_P(
         bad_case{"absolute_template_path", {{"objects", {{{"name", "x"}, {"template", "/etc/hostname"}}}}}, "/etc/hostname"},
         bad_case{"template_path_climbing_out", {{"objects", {{{"name", "x"}, {"template", "gameobjects/../../x"}}}}},
                  "../"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

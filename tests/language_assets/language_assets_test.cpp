@@ -206,8 +206,8 @@ TEST_P(language_asset_test, has_the_shape_and_length_the_screens_read) {
 }
 
 INSTANTIATE_TEST_SUITE_P(all_keys, language_asset_test, ::testing::ValuesIn(k_assets),
-                         [](const ::testing::TestParamInfo<asset_case>& info) {
-                             return std::string(info.param.key);
+                         [](const ::testing::TestParamInfo<asset_case>& param_info) {
+                             return std::string(param_info.param.key);
                          });
 
 TEST(language_assets, folder_holds_exactly_the_loaded_keys) {

@@ -78,6 +78,6 @@ INSTANTIATE_TEST_SUITE_P(cases, input_order,
                                            order_case{"mouse_controls_last", true, mouse, key_w, key_3},
                                            order_case{"gamepad_controls_first", false, trigger, stick_up, pad_east},
                                            order_case{"gamepad_controls_last", true, trigger, stick_up, pad_east}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& param_info) { return std::string(param_info.param.what); });
 
 }  // namespace

@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                       patient{4, "music_level_4", "materials/colon_wall_tubby",
                               {"fatberg", "sweetcorn", "peanut", "chewing_gum", "egg_sack", "louse", "tick", "polyp",
                                "tubby", "tubby_gib"}}),
-    [](const auto& info) { return "level_" + std::to_string(info.param.level); });
+    [](const auto& param_info) { return "level_" + std::to_string(param_info.param.level); });
 
 TEST(level_1, the_first_step_teaches_the_second_hints_and_the_third_ends_with_the_ring) {
   auto first = level_scene("level_1_1_scene");

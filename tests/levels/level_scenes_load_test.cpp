@@ -72,6 +72,6 @@ TEST_P(level_scene_load, builds_in_the_level_frame_with_its_panels_and_its_thing
 }
 
 INSTANTIATE_TEST_SUITE_P(sequence, level_scene_load, ::testing::ValuesIn(gameplay_steps()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& param_info) { return param_info.param; });
 
 }  // namespace

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         shape_case{"group", {{"generator", "group"}, {"parts", {{{"generator", "box"}, {"position", {-1, 0, 0}}},
                                                                {{"generator", "box"}, {"position", {1, 0, 0}}}}}},
                    vec3(3, 1, 1)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(tube, rings_of_vertices_face_inwards) {
   const int segments = 12;

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       emission_case{"start_delay", 10, 5, 1.0f, 1000, true, 0.5f, {}, 5},
                       emission_case{"bursts_add_to_the_rate", 10, 5, 1.0f, 1000, true, 0, {{0.0f, 30}, {0.5f, 7}}, 47},
                       emission_case{"burst_only", 0, 5, 0.2f, 1000, true, 0, {{0.0f, 12}}, 12}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 class particles : public ::testing::Test {
  protected:

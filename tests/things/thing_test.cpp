@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(kinds, gibbing,
                                            gib_case{"things/ear", 6, 4.0f, 0.125f, 0.37f},
                                            gib_case{"things/fatberg", 3, 4.0f, 0.3f, 0.5f},
                                            gib_case{"things/egg_sack", 6, 4.0f, 0.2f, 0.6f}),
-                         [](const auto& info) { return info.param.tpl.substr(7); });
+                         [](const auto& param_info) { return param_info.param.tpl.substr(7); });
 
 TEST(things, the_tick_throws_its_own_body_at_full_size) {
   test::things_level level;

@@ -82,45 +82,45 @@ bool animation::play() {
 }
 
 void animation::play(const std::string& name) {
-  animation_state& target = state(name);
+  animation_state& chosen = state(name);
   for (auto& s : m_states) {
-    if (&s == &target) continue;
+    if (&s == &chosen) continue;
     s.enabled = false;
     s.time = 0.0f;
     s.weight = 0.0f;
     s.m_fade_rate = 0.0f;
   }
-  if (!target.enabled) {
-    target.enabled = true;
-    target.m_just_started = true;
+  if (!chosen.enabled) {
+    chosen.enabled = true;
+    chosen.m_just_started = true;
   }
-  target.weight = 1.0f;
-  target.m_target_weight = 1.0f;
-  target.m_fade_rate = 0.0f;
-  target.m_stop_when_faded = false;
+  chosen.weight = 1.0f;
+  chosen.m_target_weight = 1.0f;
+  chosen.m_fade_rate = 0.0f;
+  chosen.m_stop_when_faded = false;
 }
 
 void animation::cross_fade(const std::string& name, float fade_length) {
-  animation_state& target = state(name);
+  animation_state& chosen = state(name);
   if (fade_length <= 0.0f) {
     play(name);
     return;
   }
   float rate = 1.0f / fade_length;
   for (auto& s : m_states) {
-    if (&s == &target || !s.enabled) continue;
+    if (&s == &chosen || !s.enabled) continue;
     s.m_target_weight = 0.0f;
     s.m_fade_rate = rate;
     s.m_stop_when_faded = true;
   }
-  if (!target.enabled) {
-    target.enabled = true;
-    target.weight = 0.0f;
-    target.m_just_started = true;
+  if (!chosen.enabled) {
+    chosen.enabled = true;
+    chosen.weight = 0.0f;
+    chosen.m_just_started = true;
   }
-  target.m_target_weight = 1.0f;
-  target.m_fade_rate = rate;
-  target.m_stop_when_faded = false;
+  chosen.m_target_weight = 1.0f;
+  chosen.m_fade_rate = rate;
+  chosen.m_stop_when_faded = false;
 }
 
 void animation::stop() {

@@ -231,21 +231,21 @@ void audio_device::delete_buffer(unsigned int buffer) {
   alDeleteBuffers(1, &b);
 }
 
-void audio_device::release(int voice) {
-  if (voice < 0 || voice >= static_cast<int>(m_voices.size())) return;
-  auto& v = m_voices[static_cast<std::size_t>(voice)];
+void audio_device::release(int voice_index) {
+  if (voice_index < 0 || voice_index >= static_cast<int>(m_voices.size())) return;
+  auto& v = m_voices[static_cast<std::size_t>(voice_index)];
   alSourceStop(v.source);
   alSourcei(v.source, AL_BUFFER, 0);
   v.owner = nullptr;
 }
 
-unsigned int audio_device::al_source(int voice) const {
-  if (voice < 0 || voice >= static_cast<int>(m_voices.size())) return 0;
-  return m_voices[static_cast<std::size_t>(voice)].source;
+unsigned int audio_device::al_source(int voice_index) const {
+  if (voice_index < 0 || voice_index >= static_cast<int>(m_voices.size())) return 0;
+  return m_voices[static_cast<std::size_t>(voice_index)].source;
 }
 
-void audio_device::set_priority(int voice, int priority) {
-  if (voice >= 0 && voice < static_cast<int>(m_voices.size())) m_voices[static_cast<std::size_t>(voice)].priority = priority;
+void audio_device::set_priority(int voice_index, int priority) {
+  if (voice_index >= 0 && voice_index < static_cast<int>(m_voices.size())) m_voices[static_cast<std::size_t>(voice_index)].priority = priority;
 }
 
 int audio_device::busy_voices() const {

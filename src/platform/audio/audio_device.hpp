@@ -55,9 +55,9 @@ class audio_device {
 
   // Voices: OpenAL sources lent to audio sources, the least important taken back when all are busy.
   int acquire(audio_source* owner, int priority);
-  void release(int voice);
-  unsigned int al_source(int voice) const;
-  void set_priority(int voice, int priority);
+  void release(int voice_index);
+  unsigned int al_source(int voice_index) const;
+  void set_priority(int voice_index, int priority);
   int busy_voices() const;
 
   // Buffers made on this output, deleted when it closes.

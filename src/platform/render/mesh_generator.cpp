@@ -226,16 +226,16 @@ struct lathe_point {
 void lathe(builder& b, std::vector<lathe_point> profile, int segments, const params& p) {
   p.check_vertices("segments", static_cast<double>(profile.size()) * (segments + 1));
   // Poles meet exactly, so that their triangles have no area and are left out.
-  for (auto& p : profile)
-    if (std::fabs(p.radius) < 1e-5f) p.radius = 0.0f;
+  for (auto& point : profile)
+    if (std::fabs(point.radius) < 1e-5f) point.radius = 0.0f;
   const std::uint32_t base = static_cast<std::uint32_t>(b.pos.size());
   const int cols = segments + 1;
-  for (const auto& p : profile)
+  for (const auto& point : profile)
     for (int c = 0; c <= segments; ++c) {
       float a = 2.0f * pi * static_cast<float>(c) / static_cast<float>(segments);
       vec3 dir(std::cos(a), 0.0f, std::sin(a));
-      vec3 n = glm::normalize(dir * p.normal_r + vec3(0, p.normal_y, 0));
-      b.add(dir * p.radius + vec3(0, p.y, 0), n, vec2(static_cast<float>(c) / static_cast<float>(segments), p.v));
+      vec3 n = glm::normalize(dir * point.normal_r + vec3(0, point.normal_y, 0));
+      b.add(dir * point.radius + vec3(0, point.y, 0), n, vec2(static_cast<float>(c) / static_cast<float>(segments), point.v));
     }
   std::size_t first = b.tri.size();
   for (std::size_t r = 0; r + 1 < profile.size(); ++r)
@@ -632,10 +632,10 @@ void generate_into(const json& desc, const std::string& where, mesh& m, int dept
       if (sub.parts().empty() && !sub.triangles().empty())
         parts.push_back({index_base, static_cast<std::uint32_t>(sub.triangles().size()), base,
                          static_cast<std::uint32_t>(sub.vertices().size()), {}});
-      for (auto part : sub.parts()) {
-        part.first_index += index_base;
-        part.first_vertex += base;
-        parts.push_back(part);
+      for (auto sub_part : sub.parts()) {
+        sub_part.first_index += index_base;
+        sub_part.first_vertex += base;
+        parts.push_back(sub_part);
       }
       P.insert(P.end(), sub.vertices().begin(), sub.vertices().end());
       N.insert(N.end(), sub.normals().begin(), sub.normals().end());

@@ -124,13 +124,13 @@ scene_object& build(const json& in, scene* s, transform* parent, const std::stri
   if (!j.contains("name") || !j["name"].is_string()) fail(file, parent_path + "/?", "name", "missing name");
   std::string name = j["name"].get<std::string>();
   std::string path = parent_path + "/" + name;
-  static const char* known[] = {"name", "active", "layer", "tag", "position", "rotation",
-                                "scale", "components", "children", "template"};
+  static const char* object_members[] = {"name", "active", "layer", "tag", "position", "rotation",
+                                         "scale", "components", "children", "template"};
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& k = it.key();
     if (!k.empty() && k[0] == '_') continue;
     bool ok = false;
-    for (auto* kk : known) ok = ok || k == kk;
+    for (auto* kk : object_members) ok = ok || k == kk;
     if (!ok) fail(file, path, k, "unknown member of an object");
   }
   auto& w = world::instance();
