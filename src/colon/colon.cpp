@@ -113,7 +113,9 @@ void colon::start() {
   m_grab_vector = vec3(0.0f);
   stamp_blood_markers();
   m_alpha_max = 0.0f;
-  match_water_shader();
+  // Until the first drying tick the wall keeps the wet shader, which draws a dry wall the same:
+  // a software rasteriser compiles a program when it first draws with it, so the water's is
+  // ready (and its memory taken) with the step's load, not as a hitch at the first flush.
   m_alpha_timer = 1.0f;
   create_audio();
 }
@@ -164,8 +166,8 @@ void colon::fixed_update() {
       m_alpha_max = std::max(m_alpha_max - c_dry_step, 0.0f);
       for (color& c : m_output_colours) c.a = std::max(c.a - c_dry_step, 0.0f);
       upload_colours();
-      match_water_shader();
     }
+    match_water_shader();
     m_alpha_timer = 1.0f;
   }
 
