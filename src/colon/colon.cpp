@@ -113,9 +113,11 @@ void colon::start() {
   m_grab_vector = vec3(0.0f);
   stamp_blood_markers();
   m_alpha_max = 0.0f;
-  // Until the first drying tick the wall keeps the wet shader, which draws a dry wall the same:
-  // a software rasteriser compiles a program when it first draws with it, so the water's is
-  // ready (and its memory taken) with the step's load, not as a hitch at the first flush.
+  // For its first few physics steps the wall keeps the wet shader, which draws a dry wall the
+  // same, and then takes the dry one: a software rasteriser compiles a program when it first
+  // draws with it, so both are ready (and their memory taken) with the step's load, not the
+  // water's as a hitch at the first flush.
+  m_wet_warmup_steps = c_wet_warmup_steps;
   m_alpha_timer = 1.0f;
   create_audio();
 }
@@ -160,14 +162,15 @@ void colon::fixed_update() {
     displace_vertices(t);
   }
 
+  if (m_wet_warmup_steps > 0 && --m_wet_warmup_steps == 0) match_water_shader();
   m_alpha_timer -= engine::time::delta();
   if (m_alpha_timer < 0.0f) {
     if (m_alpha_max != 0.0f) {
       m_alpha_max = std::max(m_alpha_max - c_dry_step, 0.0f);
       for (color& c : m_output_colours) c.a = std::max(c.a - c_dry_step, 0.0f);
       upload_colours();
+      match_water_shader();
     }
-    match_water_shader();
     m_alpha_timer = 1.0f;
   }
 

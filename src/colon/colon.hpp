@@ -74,6 +74,9 @@ class colon : public thing, private engine::mesh_part_source {
   float m_alpha_max = 0.0f;
   // Seconds until the next drying step.
   float m_alpha_timer = 1.0f;
+  // Physics steps left before the wall first takes the dry shader (see start()).
+  static constexpr int c_wet_warmup_steps = 3;
+  int m_wet_warmup_steps = 0;
   // The shader property id of the water texture whose offset scrolls with time.
   int m_water_prop_name;
 

@@ -237,9 +237,9 @@ TEST_F(colon_fixture, a_wet_wall_dries_in_eight_ticks) {
   step();
   const engine::shader* const wet_shader = engine::shader::find("colon_wall");
   const engine::shader* const dry_shader = engine::shader::find("colon_wall_dry");
-  // The first second is drawn wet, so that both programs are ready from the start.
+  // The first few physics steps are drawn wet, so that both programs are ready from the start.
   EXPECT_EQ(mr->material()->get_shader(), wet_shader);
-  w.step_seconds(1.1);
+  step(3);
   EXPECT_EQ(mr->material()->get_shader(), dry_shader);
   c->set_vertex_water(vec3(0.0f), 1.5f);
   EXPECT_EQ(mr->material()->get_shader(), wet_shader);
