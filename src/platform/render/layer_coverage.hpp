@@ -12,6 +12,12 @@ namespace engine {
 struct pixel_rect {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool empty() const { return x1 <= x0 || y1 <= y0; }
+  // The smallest rectangle holding both (an empty one adds nothing).
+  pixel_rect united(const pixel_rect& o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    return {x0 < o.x0 ? x0 : o.x0, y0 < o.y0 ? y0 : o.y0, x1 > o.x1 ? x1 : o.x1, y1 > o.y1 ? y1 : o.y1};
+  }
   bool operator==(const pixel_rect&) const = default;
 };
 

@@ -220,14 +220,14 @@ std::unique_ptr<texture> make(const json& j, const std::string& where) {
 
 texture* procedural_texture::get(const json& desc, const std::string& where) {
   if (!desc.is_object()) throw data_error(where + ": a generated texture must be an object");
-  json key_spec = desc;
-  key_spec.erase("tiling");
-  key_spec.erase("offset");
-  std::string key = key_spec.dump();
+  json key_desc = desc;
+  key_desc.erase("tiling");
+  key_desc.erase("offset");
+  std::string key = key_desc.dump();
   auto& c = made_textures();
   if (auto it = c.find(key); it != c.end()) return it->second.get();
-  auto t = make(key_spec, where);
-  t->set_pixel_source([key_spec, where] { return make(key_spec, where)->pixels(); });
+  auto t = make(key_desc, where);
+  t->set_pixel_source([key_desc, where] { return make(key_desc, where)->pixels(); });
   auto* raw = t.get();
   c[key] = std::move(t);
   return raw;

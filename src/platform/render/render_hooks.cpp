@@ -1,6 +1,5 @@
 #include "platform/render/render_hooks.hpp"
 
-#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -57,9 +56,7 @@ bool camera_overlays_changed(camera& cam, int target_width, int target_height, p
       anywhere = true;
       continue;
     }
-    area = area.empty() ? part
-                        : pixel_rect{std::min(area.x0, part.x0), std::min(area.y0, part.y0), std::max(area.x1, part.x1),
-                                     std::max(area.y1, part.y1)};
+    area = area.united(part);
   }
   if (anywhere) area = all;
   return changed;

@@ -130,8 +130,8 @@ out vec3 v_rest;  // sheen and haze
 void main() {
   vec4 wp = u_model * vec4(a_position, 1.0);
   vec3 n = normalize(u_normal_matrix * a_normal);
-  vec3 diffuse, spec;
-  light_vertex(wp.xyz, n, normalize(u_camera_pos - wp.xyz), _Shininess, diffuse, spec);
+  vec3 diffuse, specular;
+  light_vertex(wp.xyz, n, normalize(u_camera_pos - wp.xyz), _Shininess, diffuse, specular);
   float fog = fog_factor(wp.xyz);
   v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
   v_lit = _Color.rgb * diffuse * fog;
@@ -140,10 +140,10 @@ void main() {
   v_water_uv = a_uv * _WaterTex_ST.xy + _WaterTex_ST.zw;
   v_wet = a_color.a * _WaterStrength;
   v_water = _WaterColor.rgb * (0.3 * diffuse + vec3(0.04)) * fog;
-  v_sheen = spec * fog;
+  v_sheen = specular * fog;
   v_haze = u_fog_color * (1.0 - fog);
 #else
-  v_rest = spec * _Gloss * fog + u_fog_color * (1.0 - fog);
+  v_rest = specular * _Gloss * fog + u_fog_color * (1.0 - fog);
 #endif
   gl_Position = u_view_proj * wp;
 }

@@ -278,6 +278,9 @@ camera_canvases& canvases_of(const camera* cam) {
   return g_cameras.back();
 }
 
+// What a batch's texture shows now: its content version, or the glyph atlas's generation.
+std::uint32_t version_of(const ui_batch& b) { return b.tex ? b.tex->content_version() : glyph_atlas::instance().generation(); }
+
 // Builds this frame's triangles for the camera's canvases once.
 camera_canvases& prepare(const camera* cam, int w, int h) {
   camera_canvases& e = canvases_of(cam);
@@ -303,7 +306,7 @@ camera_canvases& prepare(const camera* cam, int w, int h) {
     e.record.insert(e.record.end(), v, v + m.vertices().size() * sizeof(ui_vertex));
     for (const ui_batch& b : m.batches()) {
       append(e.record, b.tex);
-      append(e.record, b.tex ? b.tex->content_version() : glyph_atlas::instance().generation());
+      append(e.record, version_of(b));
       append(e.record, b.mode);
       append(e.record, b.first);
       append(e.record, b.count);
@@ -321,8 +324,6 @@ void cover_triangles(const ui_mesh& mesh, int w, int h, layer_coverage& drawn) {
     drawn.cover(lo.x, lo.y, hi.x, hi.y, w, h);
   }
 }
-
-std::uint32_t version_of(const ui_batch& b) { return b.tex ? b.tex->content_version() : glyph_atlas::instance().generation(); }
 
 // A vertex with what it is drawn with: equal keys draw equal pixels.
 struct vertex_key {
@@ -348,13 +349,17 @@ std::vector<vertex_key> keys_of(const ui_mesh& m, const std::uint32_t* versions)
 }
 
 void grow(pixel_rect& r, const std::vector<vertex_key>& keys, std::size_t from, std::size_t to, int w, int h) {
-  for (std::size_t i = from; i < to; ++i) {
-    const vec2 p = keys[i].v->position;
-    // Whole pixels, with one to spare for the edges' coverage.
-    const pixel_rect px{std::clamp(static_cast<int>(std::floor(p.x)) - 1, 0, w), std::clamp(static_cast<int>(std::floor(p.y)) - 1, 0, h),
-                        std::clamp(static_cast<int>(std::ceil(p.x)) + 1, 0, w), std::clamp(static_cast<int>(std::ceil(p.y)) + 1, 0, h)};
-    r = r.empty() ? px : pixel_rect{std::min(r.x0, px.x0), std::min(r.y0, px.y0), std::max(r.x1, px.x1), std::max(r.y1, px.y1)};
+  if (from >= to) return;
+  vec2 lo(keys[from].v->position), hi(lo);
+  for (std::size_t i = from + 1; i < to; ++i) {
+    lo = glm::min(lo, keys[i].v->position);
+    hi = glm::max(hi, keys[i].v->position);
   }
+  // Whole pixels within the target, with one to spare for the edges' coverage.
+  // (fmax and fmin take a NaN to the edge.)
+  const auto px = [](float v, int size) { return static_cast<int>(std::fmin(std::fmax(v, 0.0f), static_cast<float>(size))); };
+  r = r.united({px(std::floor(lo.x) - 1.0f, w), px(std::floor(lo.y) - 1.0f, h), px(std::ceil(hi.x) + 1.0f, w),
+                px(std::ceil(hi.y) + 1.0f, h)});
 }
 
 // Where the camera's canvases as built now draw differently from when they were last drawn:
