@@ -38,6 +38,15 @@ TEST(scripted_input, pressed_and_released_edges_last_one_frame) {
   EXPECT_TRUE(!s[4].held && !s[4].released);
 }
 
+TEST(scripted_input, a_key_pressed_and_released_within_one_frame_is_held_for_that_frame) {
+  auto s = sample_key(json::array({{{"frame", 1}, {"key", "w"}, {"down", true}},
+                                   {{"frame", 1}, {"key", "w"}, {"down", false}}}),
+                      in::key::w, 4);
+  EXPECT_TRUE(s[1].held && s[1].pressed && !s[1].released);
+  EXPECT_TRUE(!s[2].held && !s[2].pressed && s[2].released);
+  EXPECT_TRUE(!s[3].held && !s[3].released);
+}
+
 TEST(scripted_input, hold_for_frames_shorthand) {
   auto s = sample_key(json::array({{{"frame", 0}, {"key", "space"}, {"frames", 2}}}), in::key::space, 4);
   EXPECT_TRUE(s[0].pressed);

@@ -110,6 +110,32 @@ TEST_F(pointer_events, the_mouse_hovers_and_clicks) {
   EXPECT_EQ(engine::ui::event_system::hovered(-1), engine::world::instance().find("/ui/over_left"));
 }
 
+TEST_F(pointer_events, a_press_and_release_within_one_frame_clicks) {
+  // A phone's quick tap, or a click between two browser frames: down and up in one batch.
+  ctl::set_devices(true, true, true);
+  frame([] {
+    touch(4, touch_phase::began, {340, 360});
+    touch(4, touch_phase::ended, {340, 360});
+  });
+  EXPECT_EQ(take("/ui/left"), (V{"enter:4", "down:4"}));
+  frame([] {});
+  EXPECT_EQ(take("/ui/left"), (V{"up:4", "click:4", "exit:4"}));
+  frame([] {});
+  EXPECT_TRUE(take("/ui/left").empty());
+  EXPECT_TRUE(engine::input::touches().empty());
+
+  frame([] {
+    ctl::mouse_move({940, 300}, {0, 0});
+    ctl::mouse_button(0, true);
+    ctl::mouse_button(0, false);
+  });
+  EXPECT_TRUE(engine::input::get_mouse_button(0)) << "held for the frame of its press";
+  EXPECT_EQ(take("/ui/right"), (V{"enter:-1", "down:-1"}));
+  frame([] {});
+  EXPECT_TRUE(engine::input::get_mouse_button_up(0));
+  EXPECT_EQ(take("/ui/right"), (V{"up:-1", "click:-1"}));
+}
+
 TEST_F(pointer_events, a_pressed_element_that_goes_away_is_forgotten) {
   ctl::set_devices(true, false, true);
   frame([] { touch(3, touch_phase::began, {340, 360}); });

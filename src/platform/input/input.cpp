@@ -24,7 +24,32 @@ struct state {
   int primary_finger = -1;  // finger id of the primary pointer, -1 none
   bool primary_pressed = false, primary_released = false;
   vec2 primary_last{0.0f};
+  // A press and its release within one frame (a phone's quick tap, a click between two browser
+  // frames): the press shows this frame, the release the next, so that nothing reading held
+  // state or a touch's phase misses it.
+  std::array<bool, key_count> keys_release_pending{};
+  std::array<bool, 3> mouse_release_pending{};
+  std::array<bool, pad_count> pad_release_pending{};
+  std::vector<std::pair<int, touch_phase>> touch_ends_pending;
 };
+
+// Marks a release of a button pressed this very frame for the next frame; true when it did.
+template <std::size_t N>
+bool defer_release(std::array<bool, N>& down_now, std::array<bool, N>& held, std::array<bool, N>& pending, std::size_t i) {
+  if (!down_now[i] || !held[i]) return false;
+  pending[i] = true;
+  return true;
+}
+
+template <std::size_t N>
+void release_pending(std::array<bool, N>& pending, std::array<bool, N>& held, std::array<bool, N>& up) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!pending[i]) continue;
+    pending[i] = false;
+    held[i] = false;
+    up[i] = true;
+  }
+}
 state& st() {
   static state s;
   return s;
@@ -161,6 +186,16 @@ void begin_frame() {
     t.phase = touch_phase::stationary;
     t.delta = vec2(0.0f);
   }
+  release_pending(s.keys_release_pending, s.keys, s.keys_up);
+  release_pending(s.mouse_release_pending, s.mouse, s.mouse_up);
+  release_pending(s.pad_release_pending, s.pad_buttons, s.pad_up);
+  for (const auto& [finger, phase] : s.touch_ends_pending) {
+    auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](auto& t) { return t.finger_id == finger; });
+    if (it == s.touches.end()) continue;
+    it->phase = phase;
+    if (finger == s.primary_finger) s.primary_released = true;
+  }
+  s.touch_ends_pending.clear();
   if (s.primary_finger >= 0) {
     bool alive = std::any_of(s.touches.begin(), s.touches.end(), [&](auto& t) { return t.finger_id == s.primary_finger; });
     if (!alive) s.primary_finger = -1;
@@ -173,10 +208,12 @@ void key_event(key k, bool down) {
   auto& s = st();
   if (k == key::none) return;
   tell({.type = kind::key, .code = static_cast<int>(k), .down = down});
+  if (down) s.keys_release_pending[ki(k)] = false;
   if (down && !s.keys[ki(k)]) {
     s.keys_down[ki(k)] = true;
     s.any_down = true;
   }
+  if (!down && defer_release(s.keys_down, s.keys, s.keys_release_pending, ki(k))) return;
   if (!down && s.keys[ki(k)]) s.keys_up[ki(k)] = true;
   s.keys[ki(k)] = down;
 }
@@ -192,10 +229,12 @@ void mouse_button(int b, bool down) {
   if (b < 0 || b > 2) return;
   tell({.type = kind::mouse_button, .code = b, .down = down});
   auto i = static_cast<std::size_t>(b);
+  if (down) s.mouse_release_pending[i] = false;
   if (down && !s.mouse[i]) {
     s.mouse_down[i] = true;
     s.any_down = true;
   }
+  if (!down && defer_release(s.mouse_down, s.mouse, s.mouse_release_pending, i)) return;
   if (!down && s.mouse[i]) s.mouse_up[i] = true;
   s.mouse[i] = down;
 }
@@ -212,6 +251,7 @@ void pad_connected(bool connected) {
   if (!connected) {
     s.axes.fill(0.0f);
     s.pad_buttons.fill(false);
+    s.pad_release_pending.fill(false);
   }
 }
 
@@ -224,10 +264,12 @@ void pad_button_event(pad_button b, bool down) {
   tell({.type = kind::pad_button, .code = static_cast<int>(b), .down = down});
   auto& s = st();
   auto i = static_cast<std::size_t>(b);
+  if (down) s.pad_release_pending[i] = false;
   if (down && !s.pad_buttons[i]) {
     s.pad_down[i] = true;
     s.any_down = true;
   }
+  if (!down && defer_release(s.pad_down, s.pad_buttons, s.pad_release_pending, i)) return;
   if (!down && s.pad_buttons[i]) s.pad_up[i] = true;
   s.pad_buttons[i] = down;
 }
@@ -237,6 +279,8 @@ void touch_event(int finger_id, touch_phase phase, vec2 position) {
   auto& s = st();
   auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](auto& t) { return t.finger_id == finger_id; });
   if (phase == touch_phase::began) {
+    // Down again before a quick tap's release was shown: one touch that goes on.
+    std::erase_if(s.touch_ends_pending, [&](const auto& e) { return e.first == finger_id; });
     if (it != s.touches.end() && it->phase != touch_phase::ended) return;  // already down
     touch t;
     t.finger_id = finger_id;
@@ -258,6 +302,10 @@ void touch_event(int finger_id, touch_phase phase, vec2 position) {
   if (phase == touch_phase::moved) {
     if (it->phase != touch_phase::began) it->phase = touch_phase::moved;
   } else if (phase == touch_phase::ended || phase == touch_phase::canceled) {
+    if (it->phase == touch_phase::began) {
+      s.touch_ends_pending.emplace_back(finger_id, phase);
+      return;
+    }
     it->phase = phase;
     if (finger_id == s.primary_finger) s.primary_released = true;
   }
