@@ -9,6 +9,16 @@ namespace engine::sdl_events {
 namespace {
 using input::key;
 SDL_GameController* g_pad = nullptr;
+bool g_hidden_this_frame = false;
+bool g_focus_back_next_frame = false;
+bool g_lost_by_hiding = false;  // shown again after hiding gives the focus back; shown alone does not
+
+void focus_back() {
+  if (g_hidden_this_frame)
+    g_focus_back_next_frame = true;
+  else
+    display::control::focus_changed(true);
+}
 
 key map_key(SDL_Keycode k) {
   if (k >= SDLK_a && k <= SDLK_z) return static_cast<key>(static_cast<int>(key::a) + (k - SDLK_a));
@@ -75,6 +85,14 @@ void open_pad(int index) {
 
 void open_gamepads() {
   for (int i = 0; i < SDL_NumJoysticks(); ++i) open_pad(i);
+}
+
+void begin_frame() {
+  g_hidden_this_frame = false;
+  if (g_focus_back_next_frame) {
+    g_focus_back_next_frame = false;
+    display::control::focus_changed(true);
+  }
 }
 
 void close() {
@@ -149,15 +167,24 @@ void handle(const SDL_Event& e) {
       break;
     }
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
         display::control::focus_changed(false);
-      else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
-        display::control::focus_changed(true);
-      else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      } else if (e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+        g_hidden_this_frame = true;
+        g_focus_back_next_frame = false;
+        g_lost_by_hiding = true;
+        display::control::focus_changed(false);
+      } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+        g_lost_by_hiding = false;
+        focus_back();
+      } else if (e.window.event == SDL_WINDOWEVENT_SHOWN) {
+        if (g_lost_by_hiding) focus_back();
+        g_lost_by_hiding = false;
+      } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         display::control::set_size(e.window.data1, e.window.data2);
       break;
     case SDL_APP_WILLENTERBACKGROUND: display::control::focus_changed(false); break;
-    case SDL_APP_DIDENTERFOREGROUND: display::control::focus_changed(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: focus_back(); break;
     default: break;
   }
 }
