@@ -23,6 +23,30 @@ struct host : engine::component {
     co_await inner();
     log.push_back("outer end");
   }
+  routine at_once(int& count) {
+    ++count;
+    co_return;
+  }
+  // Many nested routines that finish without waiting, then three levels that wait.
+  routine many_at_once(int& count, int times) {
+    for (int i = 0; i < times; ++i) co_await at_once(count);
+    log.push_back("all done at once");
+  }
+  routine level(int depth) {
+    log.push_back("enter " + std::to_string(depth));
+    if (depth < 3)
+      co_await level(depth + 1);
+    else
+      co_await engine::next_frame{};
+    log.push_back("leave " + std::to_string(depth));
+    co_await engine::next_frame{};
+  }
+  routine looping_waits(int& rounds) {
+    for (int i = 0; i < 3; ++i) {
+      co_await inner();
+      ++rounds;
+    }
+  }
   bool flag = false;
   routine until() {
     co_await engine::wait_until{[this] { return flag; }};
@@ -63,6 +87,34 @@ TEST_F(routines, nested_routine_finishes_before_its_caller_goes_on) {
   EXPECT_EQ(h->log, (std::vector<std::string>{"inner begin"}));
   w.step();
   EXPECT_EQ(h->log, (std::vector<std::string>{"inner begin", "inner end", "outer end"}));
+}
+
+TEST_F(routines, nested_routines_hand_back_in_order_without_growing_the_stack) {
+  // A million nested routines that finish at once would overflow a stack that grew with each.
+  int count = 0;
+  h->start_routine(h->many_at_once(count, 1'000'000));
+  EXPECT_EQ(count, 1'000'000);
+  EXPECT_EQ(h->log, (std::vector<std::string>{"all done at once"}));
+
+  h->log.clear();
+  h->start_routine(h->level(1));
+  EXPECT_EQ(h->log, (std::vector<std::string>{"enter 1", "enter 2", "enter 3"}));
+  w.step();
+  EXPECT_EQ(h->log, (std::vector<std::string>{"enter 1", "enter 2", "enter 3", "leave 3"}));
+  w.step();
+  EXPECT_EQ(h->log, (std::vector<std::string>{"enter 1", "enter 2", "enter 3", "leave 3", "leave 2"}));
+  w.step(2);
+  EXPECT_EQ(h->log.back(), "leave 1");
+  w.step();
+  EXPECT_EQ(engine::world::instance().routines().count(), 0u);
+
+  int rounds = 0;
+  h->log.clear();
+  h->start_routine(h->looping_waits(rounds));
+  w.step(3);
+  EXPECT_EQ(rounds, 3);
+  EXPECT_EQ(h->log.size(), 6u);
+  EXPECT_EQ(engine::world::instance().routines().count(), 0u);
 }
 
 TEST_F(routines, wait_until_checks_every_frame) {

@@ -7,14 +7,15 @@
 
 namespace engine {
 
-std::coroutine_handle<> routine::final_awaiter::await_suspend(handle_type h) noexcept {
+void routine::final_awaiter::await_suspend(handle_type h) noexcept {
   auto& p = h.promise();
   if (p.continuation) {
     if (p.state) p.state->current = p.continuation;
-    return p.continuation;
+    // The awaiting routine destroys this one as it goes on: nothing of it is touched after.
+    if (!p.running_inside_await) p.continuation.resume();
+    return;
   }
   if (p.state) p.state->done = true;
-  return std::noop_coroutine();
 }
 
 void routine::promise_type::unhandled_exception() {
@@ -35,12 +36,16 @@ routine::~routine() {
   if (m_handle) m_handle.destroy();
 }
 
-std::coroutine_handle<> routine::await_suspend(handle_type parent) noexcept {
+bool routine::await_suspend(handle_type parent) noexcept {
   auto& child = m_handle.promise();
   child.state = parent.promise().state;
   child.continuation = parent;
   if (child.state) child.state->current = m_handle;
-  return m_handle;
+  // Runs it here up to its first wait; one that finished already lets the awaiting one go on.
+  child.running_inside_await = true;
+  m_handle.resume();
+  child.running_inside_await = false;
+  return !m_handle.done();
 }
 
 void wait_seconds::await_suspend(routine::handle_type h) const noexcept {

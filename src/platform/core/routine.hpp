@@ -2,10 +2,11 @@
 // Routines: C++20 coroutines started on a component that wait for time, frames or conditions.
 // They resume once per frame after update(), and stop when their component's object is
 // deactivated or destroyed.
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+#include "platform/core/coroutine_support.hpp"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ class component;
 namespace detail {
 enum class wait_kind { none, frames, seconds, until };
 struct routine_state {
-  std::coroutine_handle<> current;  // innermost frame to resume
+  coro::coroutine_handle<> current;  // innermost frame to resume
   wait_kind wait = wait_kind::none;
   double resume_time = 0.0;
   std::uint64_t resume_frame = 0;
@@ -30,19 +31,23 @@ struct routine_state {
 class routine {
  public:
   struct promise_type;
-  using handle_type = std::coroutine_handle<promise_type>;
+  using handle_type = coro::coroutine_handle<promise_type>;
 
+  // A routine that finishes hands control back to the one awaiting it: by returning to it when
+  // it ran inside that one's await, else by resuming it. Plain calls, never a tail call, so that
+  // browsers without WebAssembly tail calls run them; the stack grows with the nesting only.
   struct final_awaiter {
     bool await_ready() noexcept { return false; }
-    std::coroutine_handle<> await_suspend(handle_type h) noexcept;
+    void await_suspend(handle_type h) noexcept;
     void await_resume() noexcept {}
   };
 
   struct promise_type {
     detail::routine_state* state = nullptr;
-    std::coroutine_handle<> continuation;
+    coro::coroutine_handle<> continuation;
+    bool running_inside_await = false;
     routine get_return_object() { return routine(handle_type::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     final_awaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
@@ -58,7 +63,7 @@ class routine {
 
   // Awaiting a routine runs it inside the awaiting one until it finishes.
   bool await_ready() const noexcept { return !m_handle || m_handle.done(); }
-  std::coroutine_handle<> await_suspend(handle_type parent) noexcept;
+  bool await_suspend(handle_type parent) noexcept;
   void await_resume() const noexcept {}
 
   handle_type release() {
