@@ -1,6 +1,6 @@
 #include "mobile/VireoExtension.hpp"
 
-#include <charconv>
+#include "platform/core/number_text.hpp"
 
 namespace {
 
@@ -20,11 +20,7 @@ engine::transform* search(const engine::transform& t, const std::string& name) {
 }
 
 // The shortest text that reads back as the same float ("1.5", "0", "-3.25").
-std::string number(float v) {
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
+std::string number(float v) { return engine::shortest_text(v); }
 
 }  // namespace
 

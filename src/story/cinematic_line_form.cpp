@@ -3,6 +3,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "platform/core/number_text.hpp"
 #include "platform/scene/data_error.hpp"
 
 namespace pellimor {
@@ -43,8 +44,7 @@ float cinematic_line_form::string_to_float(std::string_view s) {
   s = trim(s);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   float v = 0.0f;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (s.empty() || ec != std::errc() || end != s.data() + s.size())
+  if (!engine::parse_float(s, v))
     throw engine::data_error("\"" + std::string(s) + "\" is not a number");
   return v;
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 
 #include "platform/app/launch_options.hpp"
+#include "platform/core/number_text.hpp"
 
 // Build settings: a build for another store passes e.g. -DPELLIMOR_AD_CHANNEL="vivo".
 #ifndef PELLIMOR_AD_CHANNEL
@@ -45,8 +45,7 @@ std::string lower(std::string s) {
 
 bool parse_seconds(const std::string& s, float& out) {
   float v = 0.0f;
-  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v) || v < 0.0f) return false;
+  if (!parse_float(s, v) || !std::isfinite(v) || v < 0.0f) return false;
   out = v;
   return true;
 }
