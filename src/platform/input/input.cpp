@@ -189,11 +189,11 @@ void begin_frame() {
   release_pending(s.keys_release_pending, s.keys, s.keys_up);
   release_pending(s.mouse_release_pending, s.mouse, s.mouse_up);
   release_pending(s.pad_release_pending, s.pad_buttons, s.pad_up);
-  for (const auto& [finger, phase] : s.touch_ends_pending) {
-    auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](auto& t) { return t.finger_id == finger; });
+  for (const auto& end : s.touch_ends_pending) {
+    auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](auto& t) { return t.finger_id == end.first; });
     if (it == s.touches.end()) continue;
-    it->phase = phase;
-    if (finger == s.primary_finger) s.primary_released = true;
+    it->phase = end.second;
+    if (end.first == s.primary_finger) s.primary_released = true;
   }
   s.touch_ends_pending.clear();
   if (s.primary_finger >= 0) {
@@ -281,14 +281,16 @@ void touch_event(int finger_id, touch_phase phase, vec2 position) {
   if (phase == touch_phase::began) {
     // Down again before a quick tap's release was shown: one touch that goes on.
     std::erase_if(s.touch_ends_pending, [&](const auto& e) { return e.first == finger_id; });
-    if (it != s.touches.end() && it->phase != touch_phase::ended) return;  // already down
+    if (it != s.touches.end() && it->phase != touch_phase::ended && it->phase != touch_phase::canceled) return;  // already down
+    // The same finger down again in the frame its last touch ends: a new press of its own.
+    const bool follows_its_end = it != s.touches.end() && s.primary_finger == finger_id;
     touch t;
     t.finger_id = finger_id;
     t.position = position;
     t.phase = touch_phase::began;
     if (it != s.touches.end()) *it = t; else s.touches.push_back(t);
     s.any_down = true;
-    if (s.primary_finger < 0) {
+    if (s.primary_finger < 0 || follows_its_end) {
       s.primary_finger = finger_id;
       s.primary_pressed = true;
     }
