@@ -31,8 +31,10 @@ TEST_F(window_events, a_window_hidden_and_shown_in_one_batch_is_without_focus_fo
   sdl_events::begin_frame();
   window_event(SDL_WINDOWEVENT_FOCUS_LOST);
   window_event(SDL_WINDOWEVENT_HIDDEN);
+  EXPECT_TRUE(engine::display::is_hidden()) << "nothing is drawn for it";
   window_event(SDL_WINDOWEVENT_SHOWN);
   window_event(SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_FALSE(engine::display::is_hidden());
   EXPECT_FALSE(engine::display::has_focus());
   sdl_events::begin_frame();
   EXPECT_TRUE(engine::display::has_focus());

@@ -173,11 +173,13 @@ void handle(const SDL_Event& e) {
         g_hidden_this_frame = true;
         g_focus_back_next_frame = false;
         g_lost_by_hiding = true;
+        display::control::set_hidden(true);
         display::control::focus_changed(false);
       } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
         g_lost_by_hiding = false;
         focus_back();
       } else if (e.window.event == SDL_WINDOWEVENT_SHOWN) {
+        display::control::set_hidden(false);
         if (g_lost_by_hiding) focus_back();
         g_lost_by_hiding = false;
       } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)

@@ -17,6 +17,7 @@ struct state {
   int target_fps = -1;
   bool cursor_visible = true, cursor_locked = false, relative_mouse = false;
   bool focused = true;
+  bool hidden = false;
   bool quit = false;
   std::vector<std::function<void(bool)>> focus_listeners;
 };
@@ -50,6 +51,11 @@ void set_resolution(int width, int height, window_mode mode) {
   auto& s = st();
   if (width <= 0 || height <= 0) return;
   s.mode = mode;
+#ifdef __EMSCRIPTEN__
+  // The page's canvas follows the browser's window (and the first touch asks for the full
+  // screen): the game's window size and mode have nothing to change there.
+  return;
+#endif
   if (s.window) {
     Uint32 flags = 0;
     if (mode == window_mode::exclusive_fullscreen) flags = SDL_WINDOW_FULLSCREEN;
@@ -69,7 +75,10 @@ window_mode current_window_mode() { return st().mode; }
 
 void set_vsync(int count) {
   st().vsync = count;
+#ifndef __EMSCRIPTEN__
+  // A browser draws when it shows a frame; without it SDL would run the game as fast as it can.
   if (st().window && SDL_GL_GetCurrentContext()) SDL_GL_SetSwapInterval(count > 0 ? 1 : 0);
+#endif
 }
 int vsync() { return st().vsync; }
 void set_target_frame_rate(int fps) { st().target_fps = fps; }
@@ -132,6 +141,7 @@ std::string culture_name() {
 }
 
 bool has_focus() { return st().focused; }
+bool is_hidden() { return st().hidden; }
 void add_focus_listener(std::function<void(bool)> fn) { st().focus_listeners.push_back(std::move(fn)); }
 void quit() { st().quit = true; }
 bool quit_requested() { return st().quit; }
@@ -151,6 +161,7 @@ void set_size(int width, int height) {
   st().height = height;
   input::control::set_screen_size(vec2(static_cast<float>(width), static_cast<float>(height)));
 }
+void set_hidden(bool hidden) { st().hidden = hidden; }
 void focus_changed(bool focused) {
   if (st().focused == focused) return;
   st().focused = focused;

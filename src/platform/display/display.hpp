@@ -50,6 +50,9 @@ locale system_locale();
 std::string culture_name();
 
 bool has_focus();
+// The window cannot be seen at all (hidden, or a browser page in the background): nothing is
+// drawn for it.
+bool is_hidden();
 void add_focus_listener(std::function<void(bool focused)> fn);
 void quit();
 bool quit_requested();
@@ -59,6 +62,7 @@ void attach_window(SDL_Window* window);
 SDL_Window* window();
 void set_size(int width, int height);
 void focus_changed(bool focused);
+void set_hidden(bool hidden);
 void reset_quit();
 }  // namespace control
 

@@ -557,8 +557,8 @@ void render_device::maybe_screenshot() {
 void render_device::render() {
   if (!m_context) return;
   m_presented = false;
-  // Nobody sees a minimised window.
-  if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) return;
+  // Nobody sees a minimised or hidden window.
+  if ((SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) || display::is_hidden()) return;
   SDL_GL_MakeCurrent(m_window, static_cast<SDL_GLContext>(m_context));
   update_window_size();
   m_drew = false;
@@ -634,6 +634,11 @@ void render_device::render() {
 }
 
 void render_device::limit_frames_in_flight() {
+#ifdef __EMSCRIPTEN__
+  // The browser presents the frame when the callback returns and paces the next one itself;
+  // WebGL allows no wait on a fence from the page's own thread.
+  return;
+#endif
   // Nothing else makes the game wait for the rasteriser (an off-screen swap does not, and a
   // picture read by a later pass is only ordered after it, not waited for), so without a limit
   // a frame's draws are queued while earlier frames are still being drawn, each holding its
