@@ -7,7 +7,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#ifndef __EMSCRIPTEN__
 #include <AL/alext.h>
+#endif
 
 #include "platform/audio/audio_listener.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -20,7 +22,13 @@ namespace {
 ALCdevice* as_device(void* p) { return static_cast<ALCdevice*>(p); }
 ALCcontext* as_context(void* p) { return static_cast<ALCcontext*>(p); }
 
-LPALCRENDERSAMPLESSOFT render_samples = nullptr;
+#ifdef __EMSCRIPTEN__
+// The browser's OpenAL mixes into the page's audio context and has no loopback device.
+using render_samples_fn = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
+#else
+using render_samples_fn = LPALCRENDERSAMPLESSOFT;
+#endif
+render_samples_fn render_samples = nullptr;
 
 // OpenAL Soft's null backend goes by this name.
 constexpr const char* null_output_name = "No Output";
@@ -83,6 +91,10 @@ bool audio_device::open_output(const char* name) {
 }
 
 bool audio_device::open_loopback(bool silent) {
+#ifdef __EMSCRIPTEN__
+  (void)silent;
+  return false;
+#else
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return false;
   auto open_fn = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
   render_samples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
@@ -109,6 +121,7 @@ bool audio_device::open_loopback(bool silent) {
   m_output = silent ? output::silent : output::loopback;
   make_voices();
   return true;
+#endif
 }
 
 bool audio_device::is_silent() const {

@@ -10,6 +10,9 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine::io {
 namespace {
@@ -25,19 +28,37 @@ int& sync_count() {
   static int n = 0;
   return n;
 }
+
+// The browser keeps files in memory: the page copies the data folder into the browser's own
+// store (IndexedDB) after each save, so that a reload right after it finds it.
+void flush_to_browser_store() {
+#ifdef __EMSCRIPTEN__
+  EM_ASM({ if (Module.saveStore) Module.saveStore.flush(); });
+#endif
+}
+
+std::filesystem::path platform_data_folder() {
+#ifdef __EMSCRIPTEN__
+  // Where the page mounts that store before the game starts.
+  return "/save";
+#else
+  if (char* pref = SDL_GetPrefPath("pellimor", "pellimor")) {
+    std::filesystem::path p = pref;
+    SDL_free(pref);
+    return p;
+  }
+  return std::filesystem::current_path() / "pellimor_data";
+#endif
+}
 }  // namespace
 
 std::filesystem::path persistent_data_path() {
   auto& p = data_path();
   if (p.empty()) {
-    if (const char* env = std::getenv("PELLIMOR_DATA_DIR"); env && *env) {
+    if (const char* env = std::getenv("PELLIMOR_DATA_DIR"); env && *env)
       p = env;
-    } else if (char* pref = SDL_GetPrefPath("pellimor", "pellimor")) {
-      p = pref;
-      SDL_free(pref);
-    } else {
-      p = std::filesystem::current_path() / "pellimor_data";
-    }
+    else
+      p = platform_data_folder();
     create_folder(p);
   }
   return p;
@@ -115,6 +136,7 @@ bool write_text_atomic(const std::filesystem::path& p, std::string_view text, st
     if (::fsync(dir) == 0) ++sync_count();
     ::close(dir);
   }
+  flush_to_browser_store();
   return true;
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -12,6 +14,23 @@
 namespace engine::ui {
 namespace {
 
+struct choice {
+  std::string file;
+  std::string family;
+  int index = 0;
+};
+
+#ifdef __EMSCRIPTEN__
+// The page brings its own font, cut down to the game's characters: a browser has no font files
+// to look through.
+bool find_font(choice& out, bool& chinese) {
+  out.file = "/fonts/pellimor.ttf";
+  out.family = "WenQuanYi Micro Hei";
+  out.index = 0;
+  chinese = true;
+  return true;
+}
+#else
 // Characters every menu and dialogue uses; a face lacking them cannot show the game.
 constexpr FcChar32 probe[] = {0x6B22, 0x8FCE, 0x4F69, 0x5229, 0x83AB, 0x5C14, 0x3002};
 
@@ -20,12 +39,6 @@ bool covers_chinese(FcPattern* p) {
   if (FcPatternGetCharSet(p, FC_CHARSET, 0, &cs) != FcResultMatch || !cs) return false;
   return std::all_of(std::begin(probe), std::end(probe), [&](FcChar32 c) { return FcCharSetHasChar(cs, c); });
 }
-
-struct choice {
-  std::string file;
-  std::string family;
-  int index = 0;
-};
 
 bool read(FcPattern* p, choice& out) {
   FcChar8* file = nullptr;
@@ -57,6 +70,7 @@ bool find_font(choice& out, bool& chinese) {
   FcPatternDestroy(pat);
   return found;
 }
+#endif
 
 FT_Face face_of(void* f) { return static_cast<FT_Face>(f); }
 
