@@ -188,11 +188,12 @@
       $('stopped').classList.remove('hidden');
       console.error('the game stopped: ' + what);
     },
-    // The canvas has the window's size in device pixels, but no more than the interface needs:
-    // a 3x phone would otherwise compose a 2532x1170 picture every frame for a 576-line interface.
+    // The game composes its 480-line view and 576-line interface at the interface's 576 lines
+    // and the browser stretches that to the window as it shows the canvas anyway: a 3x phone would
+    // otherwise compose a 2532x1170 picture every frame, for no more detail.
     pixelRatio: () => {
       const cssHeight = Math.max(1, Math.min(window.innerWidth, window.innerHeight));
-      return Math.max(1, Math.min(window.devicePixelRatio || 1, 720 / cssHeight));
+      return Math.min(window.devicePixelRatio || 1, 576 / cssHeight);
     },
   });
 

@@ -35,15 +35,24 @@ function treeCpu(root) {
       // gone meanwhile
     }
   }
-  let total = 0;
+  const byKind = {};
   const stack = [root];
   while (stack.length) {
     const pid = stack.pop();
-    total += cpu.get(pid) || 0;
+    let kind = 'other';
+    try {
+      const cmd = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      const m = /--type=([a-z-]+)/.exec(cmd);
+      kind = m ? m[1] : /chrom/.test(cmd) ? 'browser' : 'other';
+    } catch (e) {
+      // gone
+    }
+    byKind[kind] = (byKind[kind] || 0) + (cpu.get(pid) || 0);
     stack.push(...(children.get(pid) || []));
   }
-  return total;
+  return byKind;
 }
+const sum = (o) => Object.values(o).reduce((a, b) => a + b, 0);
 
 function countFrames() {
   window.__frames = 0;
@@ -71,6 +80,7 @@ const results = {};
   await p.page.waitForTimeout(2000);
   results.first_visit_transfer_mb = transferred / 1e6;
   results.menu_wasm_memory_mb = await p.page.evaluate(() => Module.HEAPU8.length / 1e6);
+  results.menu_heap_in_use_mb = await p.page.evaluate(() => Module._pellimor_heap_in_use_bytes() / 1e6);
   const again = Date.now();
   p.log.length = 0;
   await p.page.reload();
@@ -95,12 +105,17 @@ const results = {};
   // Chromium's processes are this one's descendants; this one's own share is taken out.
   const own = () => { const u = process.cpuUsage(); return (u.user + u.system) / 1e6; };
   const f0 = await p.page.evaluate(() => window.__frames);
-  const c0 = treeCpu(process.pid) - own();
+  const c0 = treeCpu(process.pid);
+  const o0 = own();
   await p.page.waitForTimeout(seconds * 1000);
   const frames = (await p.page.evaluate(() => window.__frames)) - f0;
-  const cpu = treeCpu(process.pid) - own() - c0;
+  const c1 = treeCpu(process.pid);
+  const cpu = sum(c1) - sum(c0) - (own() - o0);
   results.browser_frames_per_s = frames / seconds;
   results.browser_cpu_ms_per_frame = (1000 * cpu) / frames;
+  // The game's own work runs in the page's process; the GPU process draws (on the CPU here).
+  for (const kind of ['renderer', 'gpu-process'])
+    results[`browser_${kind.replace('-process', '')}_ms_per_frame`] = (1000 * ((c1[kind] || 0) - (c0[kind] || 0))) / frames;
   await p.context.close();
 
   const native = (frameCount) => {
@@ -113,6 +128,23 @@ const results = {};
     const [user, sys] = run.stderr.trim().split('\n').pop().split('+').map(Number);
     return user + sys;
   };
+  // The browser's floor: a page that draws one full-window textured quad a frame.
+  const { servePage } = await import('../tools/serve.mjs');
+  const floor = await servePage(new URL('./floor', import.meta.url).pathname, 0);
+  const fp = await (await env.browser.newContext({ viewport: { width: 1280, height: 720 } })).newPage();
+  await fp.addInitScript(countFrames);
+  await fp.goto(floor.url);
+  await fp.waitForTimeout(3000);
+  const ff0 = await fp.evaluate(() => window.__frames);
+  const fc0 = treeCpu(process.pid);
+  const fo0 = own();
+  await fp.waitForTimeout(seconds * 1000);
+  const fframes = (await fp.evaluate(() => window.__frames)) - ff0;
+  results.browser_floor_cpu_ms_per_frame = (1000 * (sum(treeCpu(process.pid)) - sum(fc0) - (own() - fo0))) / fframes;
+  results.browser_to_floor = results.browser_cpu_ms_per_frame / results.browser_floor_cpu_ms_per_frame;
+  await fp.context().close();
+  floor.server.close();
+
   const short = native(300);
   const long = native(300 + 600);
   results.native_cpu_ms_per_frame = ((long - short) * 1000) / 600;
@@ -126,6 +158,7 @@ const results = {};
   await p.scene('level_5_3_scene', { timeout: 120000 });
   await p.page.waitForTimeout(8000);
   results.level_5_3_wasm_memory_mb = await p.page.evaluate(() => Module.HEAPU8.length / 1e6);
+  results.level_5_3_heap_in_use_mb = await p.page.evaluate(() => Module._pellimor_heap_in_use_bytes() / 1e6);
   await p.context.close();
 }
 await env.close();

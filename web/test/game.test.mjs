@@ -74,8 +74,9 @@ test('the page starts the game and shows the main menu: a quick tap skips the fl
   await p.page.waitForTimeout(1500);
   const picture = await p.canvasStats(await p.shot('main_menu'));
   assert.ok(picture.lit > 0.03 && picture.redness > 3, `the menu's picture, not a black canvas: ${JSON.stringify(picture)}`);
-  // The canvas follows the page at a capped pixel ratio: a 2.6x phone composes 720 lines.
-  assert.ok(picture.height <= 720 && picture.height >= 390, `canvas ${picture.width}x${picture.height}`);
+  // The canvas follows the page's shape at the interface's 576 lines, not a 2.6x phone's 1024.
+  assert.equal(picture.height, 576, `canvas ${picture.width}x${picture.height}`);
+  assert.ok(Math.abs(picture.width / picture.height - 844 / 390) < 0.01, `canvas ${picture.width}x${picture.height}`);
   assert.equal(await p.page.locator('#loading').isHidden(), true, 'the loading page is gone');
   assert.deepEqual(p.errors(), []);
   await p.context.close();
@@ -161,6 +162,27 @@ test('after the first visit the page starts and plays offline', async () => {
   await p.page.waitForTimeout(1500);
   const picture = await p.canvasStats(await p.shot('offline_intro'));
   assert.ok(picture.lit > 0.02, `the story plays: ${JSON.stringify(picture)}`);
+  assert.deepEqual(p.errors(), []);
+  await p.context.close();
+});
+
+test('a damaged save in the browser store starts the game as a damaged file does', async () => {
+  const p = await newPlayer(env);
+  await p.open('no-ads&scene=main_menu_scene');
+  await p.scene('main_menu_scene');
+  await p.page.evaluate(() => new Promise((done) => {
+    Module.FS.writeFile('/save/pdata.colon', '{"seq": 5, "prog0": [1, ');
+    Module.FS.writeFile('/save/options.json', new Uint8Array([0, 255, 123, 10]));
+    Module.FS.syncfs(false, done);
+  }));
+  p.log.length = 0;
+  await p.page.reload();
+  await p.scene('main_menu_scene', { timeout: 30000 });
+  await p.page.waitForTimeout(1000);
+  const shot = await p.shot('menu_after_damage');
+  const continueRow = await p.canvasStats(shot, entryBox(p, continueEntry));
+  const newGameRow = await p.canvasStats(shot, entryBox(p, newGameEntry));
+  assert.ok(continueRow.mean < newGameRow.mean, 'no saved game to continue: 继续游戏 is dim, the cursor on 新游戏');
   assert.deepEqual(p.errors(), []);
   await p.context.close();
 });

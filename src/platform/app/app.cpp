@@ -18,6 +18,7 @@
 #include "platform/app/launch_options.hpp"
 #include "platform/app/sdl_events.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/memory.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
 #include "platform/display/display.hpp"
@@ -263,6 +264,10 @@ EMSCRIPTEN_KEEPALIVE void pellimor_page_shown(int shown) {
   e.window.event = shown ? SDL_WINDOWEVENT_SHOWN : SDL_WINDOWEVENT_HIDDEN;
   SDL_PushEvent(&e);
 }
+
+// What the game's heap holds, for the page's measurements (the browser sees only the memory's
+// size, which never shrinks).
+EMSCRIPTEN_KEEPALIVE double pellimor_heap_in_use_bytes() { return static_cast<double>(memory::heap_in_use_bytes()); }
 }
 
 void browser_frame(void* arg) {

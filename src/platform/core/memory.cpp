@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) || defined(__EMSCRIPTEN__)
 #include <malloc.h>
+#endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten/heap.h>
 #endif
 
 namespace engine::memory {
@@ -28,12 +31,20 @@ std::uint64_t status_kib(const char* key) {
 }
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// The browser's game has one block of memory, which only grows: that is what it holds.
+std::uint64_t resident_bytes() { return emscripten_get_heap_size(); }
+#else
 std::uint64_t resident_bytes() { return status_kib("VmRSS") * 1024; }
+#endif
 std::uint64_t peak_resident_bytes() { return status_kib("VmHWM") * 1024; }
 std::uint64_t file_resident_bytes() { return status_kib("RssFile") * 1024; }
 
 std::uint64_t heap_in_use_bytes() {
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+#if defined(__EMSCRIPTEN__)
+  const struct mallinfo m = mallinfo();
+  return static_cast<std::uint64_t>(m.uordblks) + static_cast<std::uint64_t>(m.hblkhd);
+#elif defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
   const struct mallinfo2 m = mallinfo2();
   return static_cast<std::uint64_t>(m.uordblks) + static_cast<std::uint64_t>(m.hblkhd);
 #else
