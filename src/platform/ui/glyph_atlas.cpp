@@ -1,6 +1,7 @@
 #include "platform/ui/glyph_atlas.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/render/gl.hpp"
@@ -51,13 +52,26 @@ bool glyph_atlas::place(int w, int h, int& x, int& y) {
   return true;
 }
 
-const atlas_glyph& glyph_atlas::get(char32_t cp, int pixel_size) {
+atlas_glyph glyph_atlas::get(char32_t cp, int pixel_size) {
+  if (pixel_size <= c_max_rendered_size) return rendered(cp, pixel_size);
+  atlas_glyph g = rendered(cp, c_max_rendered_size);
+  const double scale = static_cast<double>(pixel_size) / c_max_rendered_size;
+  auto scaled = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+  g.width = scaled(g.texels_wide);
+  g.height = scaled(g.texels_high);
+  g.left = scaled(g.left);
+  g.top = scaled(g.top);
+  g.advance = font::instance().advance(cp, pixel_size);
+  return g;
+}
+
+const atlas_glyph& glyph_atlas::rendered(char32_t cp, int pixel_size) {
   std::uint64_t key = (static_cast<std::uint64_t>(pixel_size) << 32) | cp;
   if (auto it = m_glyphs.find(key); it != m_glyphs.end()) return it->second;
   glyph_bitmap bm = font::instance().render(cp, pixel_size);
   atlas_glyph g;
-  g.width = bm.width;
-  g.height = bm.height;
+  g.width = g.texels_wide = bm.width;
+  g.height = g.texels_high = bm.height;
   g.left = bm.left;
   g.top = bm.top;
   g.advance = bm.advance;

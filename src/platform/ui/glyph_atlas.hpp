@@ -1,7 +1,9 @@
 #pragma once
 // One coverage texture holding every glyph the texts have drawn, filled on demand and uploaded
 // (only the rows that changed) before drawing. When it is full it starts over at the next
-// frame; texts notice the new generation and lay out again.
+// frame; texts notice the new generation and lay out again. A glyph larger than a sixty-fourth
+// of it is rendered at that size and drawn enlarged, so that no size fills the atlas with a
+// handful of glyphs (or with one too large for it) and renders them again every frame.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -10,7 +12,8 @@ namespace engine::ui {
 
 struct atlas_glyph {
   int x = 0, y = 0;  // texel position of the bitmap's top-left corner (rows top first)
-  int width = 0, height = 0;
+  int texels_wide = 0, texels_high = 0;  // its size in the atlas
+  int width = 0, height = 0;             // its size drawn, in pixels
   int left = 0, top = 0;
   int advance = 0;
   bool missing = false;
@@ -19,12 +22,14 @@ struct atlas_glyph {
 class glyph_atlas {
  public:
   static constexpr int size = 2048;
+  // The largest pixel size glyphs are rendered at.
+  static constexpr int c_max_rendered_size = 256;
 
   static glyph_atlas& instance();
 
   // The glyph at a pixel size, rendered into the atlas on first use. Never null; a glyph that
   // did not fit comes back empty and the atlas starts over next frame.
-  const atlas_glyph& get(char32_t cp, int pixel_size);
+  atlas_glyph get(char32_t cp, int pixel_size);
   // Bumped each time the atlas starts over.
   std::uint32_t generation() const { return m_generation; }
   // Called once per frame before any text is laid out.
@@ -39,6 +44,7 @@ class glyph_atlas {
   glyph_atlas();
   void reset();
   bool place(int w, int h, int& x, int& y);
+  const atlas_glyph& rendered(char32_t cp, int pixel_size);
 
   struct shelf {
     int y, height, x;

@@ -12,6 +12,9 @@ bool space(char32_t c) { return c == U' ' || c == U'\t'; }
 
 // The last line counts as a widow when it holds less than this share of the line width.
 constexpr int c_widow_share = 4;  // a quarter
+// Only short paragraphs are balanced: in a long one a short last line does not stand out, and
+// balancing costs a dozen wraps of it.
+constexpr std::size_t c_balanced_lines = 16;
 
 std::vector<text_line> wrap(const std::u32string& s, const std::vector<bool>& can_break,
                             const std::function<int(char32_t)>& advance, int max_width) {
@@ -24,7 +27,7 @@ std::vector<text_line> wrap(const std::u32string& s, const std::vector<bool>& ca
     lines.push_back(l);
   };
   std::size_t start = 0, i = 0, last_break = 0;
-  int pen = 0;
+  std::int64_t pen = 0;
   while (i < s.size()) {
     const char32_t c = s[i];
     if (c == U'\n') {
@@ -98,7 +101,11 @@ bool line_breaker::can_break_before(const std::u32string& s, std::size_t i) {
 
 std::vector<text_line> line_breaker::break_lines(const std::u32string& s, const std::function<int(char32_t)>& advance,
                                                  int max_width) {
-  const std::vector<bool> can_break = break_opportunities(s);
+  return break_lines(s, break_opportunities(s), advance, max_width);
+}
+
+std::vector<text_line> line_breaker::break_lines(const std::u32string& s, const std::vector<bool>& can_break,
+                                                 const std::function<int(char32_t)>& advance, int max_width) {
   std::vector<text_line> lines = wrap(s, can_break, advance, max_width);
   if (max_width <= 0 || lines.size() < 2) return lines;
   // Balance each wrapped paragraph whose last line is a widow.
@@ -108,7 +115,7 @@ std::vector<text_line> line_breaker::break_lines(const std::u32string& s, const 
     std::size_t end = k + 1;  // one paragraph: the lines up to the next newline
     while (end < lines.size() && lines[end].first == lines[end - 1].last) ++end;
     const std::size_t n = end - k;
-    if (n >= 2 && lines[end - 1].width * c_widow_share < max_width) {
+    if (n >= 2 && n <= c_balanced_lines && lines[end - 1].width * c_widow_share < max_width) {
       const std::size_t first = lines[k].first, last = lines[end - 1].last;
       const std::u32string para = s.substr(first, last - first);
       const std::vector<bool> para_breaks(can_break.begin() + static_cast<std::ptrdiff_t>(first),

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <set>
 
 #include "platform/core/log.hpp"
 #include "platform/scene/transform.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/font.hpp"
 #include "platform/ui/glyph_atlas.hpp"
 #include "platform/ui/line_breaker.hpp"
@@ -18,6 +20,8 @@ namespace engine::ui {
 namespace {
 
 void report_missing(char32_t cp, const std::string& where) {
+  // Without a font every glyph is missing, and the font has said so once already.
+  if (!font::instance().valid()) return;
   static std::set<char32_t> reported;
   if (!reported.insert(cp).second) return;
   char hex[16];
@@ -25,13 +29,27 @@ void report_missing(char32_t cp, const std::string& where) {
   log::warning("text \"" + where + "\": the font has no glyph for " + hex);
 }
 
-int round_px(float v) { return static_cast<int>(std::lround(v)); }
+// Rounded into [lo, hi]; NaN gives lo.
+int rounded_within(double v, int lo, int hi) {
+  if (!(v >= lo)) return lo;
+  if (v >= hi) return hi;
+  return static_cast<int>(std::lround(v));
+}
+
+std::int64_t line_height_of(const font_metrics& m, float spacing) {
+  const double s = std::clamp(static_cast<double>(spacing), -static_cast<double>(text::c_max_line_spacing),
+                              static_cast<double>(text::c_max_line_spacing));
+  return std::llround(static_cast<double>(m.line_height) * (std::isnan(s) ? 1.0 : s));
+}
+
+bool is_space(char32_t c) { return c == U' ' || c == U'\t'; }
 
 }  // namespace
 
 void text::set_text(const std::string& s) {
   if (s == m_text) return;
   m_text = s;
+  m_decoded = false;
   set_vertices_dirty();
 }
 
@@ -95,72 +113,131 @@ void text::on_rect_changed() { set_vertices_dirty(); }
 
 void text::on_enable() { set_vertices_dirty(); }
 
-vec2 text::preferred_size() const {
-  font& f = font::instance();
-  int px = std::max(1, m_font_size);
-  font_metrics m = f.metrics(px);
-  auto lines = line_breaker::break_lines(utf8::decode(m_text), [&](char32_t c) { return f.advance(c, px); }, 0);
-  int width = 0;
-  for (auto& l : lines) width = std::max(width, l.width);
-  int line_height = round_px(static_cast<float>(m.line_height) * m_line_spacing);
-  int n = static_cast<int>(lines.size());
-  return vec2(static_cast<float>(width),
-              static_cast<float>(m.ascender - m.descender + std::max(0, n - 1) * line_height));
+void text::decode() const {
+  if (m_decoded) return;
+  m_chars = utf8::decode(m_text);
+  m_breaks = line_breaker::break_opportunities(m_chars);
+  m_decoded = true;
 }
 
-int text::fitting_pixel_size(const std::u32string& s, int px, int min_px, int width_px, int height_px) const {
+vec2 text::preferred_size() const {
   font& f = font::instance();
-  for (; px > min_px; --px) {
-    // Whole lines as written, no wrapping: the size at which they fit the rectangle.
-    const auto lines = line_breaker::break_lines(s, [&](char32_t c) { return f.advance(c, px); }, 0);
-    int widest = 0;
-    for (const auto& l : lines) widest = std::max(widest, l.width);
-    const font_metrics m = f.metrics(px);
-    const int block = m.ascender - m.descender +
-                      (static_cast<int>(lines.size()) - 1) * round_px(static_cast<float>(m.line_height) * m_line_spacing);
-    if (widest <= width_px && block <= height_px) break;
+  const int px = std::clamp(m_font_size, 1, c_max_pixel_size);
+  const font_metrics m = f.metrics(px);
+  decode();
+  const auto lines = line_breaker::break_lines(m_chars, m_breaks, [&](char32_t c) { return f.advance(c, px); }, 0);
+  std::int64_t width = 0;
+  for (const auto& l : lines) width = std::max(width, l.width);
+  const std::int64_t n = static_cast<std::int64_t>(lines.size());
+  const std::int64_t height = m.ascender - m.descender + std::max<std::int64_t>(0, n - 1) * line_height_of(m, m_line_spacing);
+  return vec2(static_cast<float>(width), static_cast<float>(height));
+}
+
+int text::fitting_pixel_size(int px, int min_px, int width_px, int height_px) const {
+  font& f = font::instance();
+  std::int64_t lines = 1;
+  for (char32_t c : m_chars) lines += c == U'\n';
+  // Whole lines as written, no wrapping: whether they fit the rectangle at size p. A line stops
+  // being measured as soon as it is too wide.
+  auto fits = [&](int p) {
+    const font_metrics m = f.metrics(p);
+    if (m.ascender - m.descender + (lines - 1) * line_height_of(m, m_line_spacing) > height_px) return false;
+    std::int64_t pen = 0;
+    for (char32_t c : m_chars) {
+      if (c == U'\n') {
+        pen = 0;
+        continue;
+      }
+      pen += f.advance(c, p);
+      if (!is_space(c) && pen > width_px) return false;
+    }
+    return true;
+  };
+  if (px <= min_px || fits(px)) return px;
+  // Larger sizes take more room: the largest that fits lies between the minimum and px.
+  int lo = min_px, hi = px;
+  while (hi - lo > 1) {
+    const int mid = lo + (hi - lo) / 2;
+    (fits(mid) ? lo : hi) = mid;
   }
-  return px;
+  return lo;
 }
 
 void text::rebuild(int px, int width_px, int height_px, int min_px) {
-  m_quads.clear();
+  m_lines.clear();
   m_missing = 0;
   m_line_count = 0;
+  m_quads_valid = false;
   font& f = font::instance();
-  glyph_atlas& atlas = glyph_atlas::instance();
-  std::u32string s = utf8::decode(m_text);
-  if (m_best_fit) px = fitting_pixel_size(s, px, std::min(px, std::max(1, min_px)), width_px, height_px);
+  decode();
+  px = std::clamp(px, 1, c_max_pixel_size);
+  if (m_best_fit) px = fitting_pixel_size(px, std::clamp(min_px, 1, px), width_px, height_px);
   m_drawn_pixel_size = px;
-  font_metrics m = f.metrics(px);
-  int wrap_width = m_horizontal_overflow == horizontal_wrap::wrap ? std::max(1, width_px) : 0;
-  auto lines = line_breaker::break_lines(s, [&](char32_t c) { return f.advance(c, px); }, wrap_width);
-  int line_height = round_px(static_cast<float>(m.line_height) * m_line_spacing);
-  int block_extent = m.ascender - m.descender;
-  int n = static_cast<int>(lines.size());
+  const font_metrics m = f.metrics(px);
+  const int wrap_width = m_horizontal_overflow == horizontal_wrap::wrap ? std::max(1, width_px) : 0;
+  m_lines = line_breaker::break_lines(m_chars, m_breaks, [&](char32_t c) { return f.advance(c, px); }, wrap_width);
+  m_line_height = line_height_of(m, m_line_spacing);
+  const std::int64_t extent = m.ascender - m.descender;
+  auto n = static_cast<std::int64_t>(m_lines.size());
   if (m_vertical_overflow == vertical_wrap::truncate) {
     // Only the lines that fit whole.
-    int fit = 0;
-    while (fit < n && block_extent + fit * line_height <= height_px) ++fit;
-    n = fit;
+    std::int64_t fit = 0;
+    if (extent <= height_px) fit = m_line_height > 0 ? (height_px - extent) / m_line_height + 1 : n;
+    n = std::min(n, fit);
+    m_lines.resize(static_cast<std::size_t>(n));
   }
-  m_line_count = n;
+  m_line_count = static_cast<int>(std::min<std::int64_t>(n, std::numeric_limits<int>::max()));
   if (n == 0) return;
-  int block = block_extent + (n - 1) * line_height;
-  int row = static_cast<int>(m_alignment) / 3, col = static_cast<int>(m_alignment) % 3;
-  int top = row == 0 ? 0 : row == 1 ? (height_px - block) / 2 : height_px - block;
-  for (int li = 0; li < n; ++li) {
-    const text_line& line = lines[static_cast<std::size_t>(li)];
-    int x = col == 0 ? 0 : col == 1 ? (width_px - line.width) / 2 : width_px - line.width;
-    int baseline = top + m.ascender + li * line_height;
+  const std::int64_t block = extent + (n - 1) * m_line_height;
+  const int row = static_cast<int>(m_alignment) / 3;
+  m_column = static_cast<int>(m_alignment) % 3;
+  m_top = row == 0 ? 0 : row == 1 ? (height_px - block) / 2 : height_px - block;
+  m_ascender = m.ascender;
+}
+
+void text::place_quads(const pixel_window& window) {
+  m_quads.clear();
+  m_missing = 0;
+  m_quad_window = window;
+  m_quads_valid = true;
+  if (m_lines.empty() || window.x0 > window.x1 || window.y0 > window.y1) return;
+  font& f = font::instance();
+  glyph_atlas& atlas = glyph_atlas::instance();
+  const int px = m_drawn_pixel_size;
+  // A glyph's bitmap reaches no further than this from its pen position and baseline.
+  const std::int64_t reach = 2 * static_cast<std::int64_t>(px) + 2;
+  const auto n = static_cast<std::int64_t>(m_lines.size());
+  std::int64_t first = 0, last = n - 1;
+  if (m_line_height > 0) {
+    // Only the lines whose glyphs can reach into the window.
+    const std::int64_t base0 = m_top + m_ascender;
+    first = std::max<std::int64_t>(0, (window.y0 - reach - base0) / m_line_height);
+    last = std::min<std::int64_t>(n - 1, (window.y1 + reach - base0) / m_line_height + 1);
+  }
+  const std::string& where = transform().path();
+  for (std::int64_t li = first; li <= last; ++li) {
+    const text_line& line = m_lines[static_cast<std::size_t>(li)];
+    const std::int64_t baseline = m_top + m_ascender + li * m_line_height;
+    if (baseline + reach < window.y0 || baseline - reach > window.y1) continue;
+    std::int64_t x = m_column == 0 ? 0 : m_column == 1 ? (m_built_width - line.width) / 2 : m_built_width - line.width;
     for (std::size_t k = line.first; k < line.last; ++k) {
-      char32_t cp = s[k];
-      const atlas_glyph& g = atlas.get(cp, px);
+      const char32_t cp = m_chars[k];
+      if (x - reach > window.x1) break;
+      if (x + reach < window.x0) {
+        x += f.advance(cp, px);
+        continue;
+      }
+      const atlas_glyph g = atlas.get(cp, px);
       if (g.missing) {
         ++m_missing;
-        report_missing(cp, transform().path());
+        report_missing(cp, where);
       }
-      if (g.width > 0 && g.height > 0) m_quads.push_back({x + g.left, baseline - g.top, g.width, g.height, g.x, g.y});
+      if (g.width > 0 && g.height > 0) {
+        // Past this a screen shows no more (and overlapping lines could ask for millions).
+        if (m_quads.size() >= c_max_quads) return;
+        m_quads.push_back({static_cast<int>(x + g.left), static_cast<int>(baseline - g.top), g.width, g.height, g.x,
+                           g.y, g.texels_wide, g.texels_high});
+      }
       x += g.advance;
     }
   }
@@ -169,26 +246,66 @@ void text::rebuild(int px, int width_px, int height_px, int min_px) {
 void text::populate(ui_mesh& mesh, const mat4& to_canvas, const color& tint) {
   const ui_rect& r = rect().rect();
   float sx = glm::length(vec2(to_canvas[0])), sy = glm::length(vec2(to_canvas[1]));
-  if (sx <= 0.0f || sy <= 0.0f) return;
-  int px = round_px(static_cast<float>(m_font_size) * sy);
-  if (px <= 0 || m_text.empty()) return;
-  int width_px = round_px(r.size.x * sx), height_px = round_px(r.size.y * sy);
+  if (!(sx > 0.0f) || !(sy > 0.0f) || !std::isfinite(sx) || !std::isfinite(sy)) return;
+  if (m_text.empty()) return;
+  const int px = rounded_within(static_cast<double>(m_font_size) * sy, 0, c_max_pixel_size);
+  if (px <= 0) return;
+  const int width_px = rounded_within(static_cast<double>(r.size.x) * sx, 0, std::numeric_limits<int>::max() / 4);
+  const int height_px = rounded_within(static_cast<double>(r.size.y) * sy, 0, std::numeric_limits<int>::max() / 4);
   glyph_atlas& atlas = glyph_atlas::instance();
   if (m_dirty || px != m_built_pixel_size || width_px != m_built_width || height_px != m_built_height ||
       atlas.generation() != m_built_generation) {
-    rebuild(px, width_px, height_px, round_px(static_cast<float>(m_min_font_size) * sy));
+    m_built_width = width_px;
+    rebuild(px, width_px, height_px, rounded_within(static_cast<double>(m_min_font_size) * sy, 1, c_max_pixel_size));
     m_dirty = false;
     m_built_pixel_size = px;
-    m_built_width = width_px;
     m_built_height = height_px;
     m_built_generation = atlas.generation();
   }
-  mesh.use(nullptr, ui_texture_mode::coverage);
-  const float inv = 1.0f / static_cast<float>(glyph_atlas::size);
   bool axis_aligned = std::abs(to_canvas[0][1]) < 1e-4f && std::abs(to_canvas[1][0]) < 1e-4f && to_canvas[0][0] > 0 &&
                       to_canvas[1][1] > 0;
   vec2 top_left = vec2(to_canvas * vec4(r.min.x, r.max().y, 0.0f, 1.0f));
   if (axis_aligned) top_left = glm::round(top_left);
+  // The target's corners in the text's own pixels: what of it can be seen.
+  pixel_window window{std::numeric_limits<std::int64_t>::min() / 4, std::numeric_limits<std::int64_t>::min() / 4,
+                      std::numeric_limits<std::int64_t>::max() / 4, std::numeric_limits<std::int64_t>::max() / 4};
+  if (const canvas* c = get_canvas()) {
+    int tw = 0, th = 0;
+    c->target_size(tw, th);
+    const glm::dmat2 a(to_canvas[0][0], to_canvas[0][1], to_canvas[1][0], to_canvas[1][1]);
+    const double det = glm::determinant(a);
+    if (!(std::abs(det) > 1e-12)) return;
+    const glm::dmat2 inv = glm::inverse(a);
+    const glm::dvec2 t(to_canvas[3][0], to_canvas[3][1]);
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const glm::dvec2 corner : {glm::dvec2(0, 0), glm::dvec2(tw, 0), glm::dvec2(0, th), glm::dvec2(tw, th)}) {
+      const glm::dvec2 local = inv * (corner - t);
+      const double x = (local.x - r.min.x) * sx, y = (r.max().y - local.y) * sy;
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    auto whole = [](double v) { return static_cast<std::int64_t>(std::clamp(v, -1e15, 1e15)); };
+    window = pixel_window{whole(std::floor(x0)) - 2, whole(std::floor(y0)) - 2, whole(std::ceil(x1)) + 2,
+                          whole(std::ceil(y1)) + 2};
+  }
+  // What lies outside the text's own reach does not tell windows apart: a text moved about
+  // inside the target keeps its quads.
+  const std::int64_t reach = 2 * static_cast<std::int64_t>(m_drawn_pixel_size) + 2;
+  std::int64_t left = 0, right = m_built_width;
+  for (const auto& l : m_lines) {
+    const std::int64_t x = m_column == 0 ? 0 : m_column == 1 ? (m_built_width - l.width) / 2 : m_built_width - l.width;
+    left = std::min(left, x), right = std::max(right, x + l.width);
+  }
+  // Lines may run upwards with a negative spacing.
+  const std::int64_t first_baseline = m_top + m_ascender;
+  const std::int64_t last_baseline = first_baseline + (static_cast<std::int64_t>(m_lines.size()) - 1) * m_line_height;
+  const std::int64_t top = std::min(m_top, std::min(first_baseline, last_baseline)) - reach;
+  const std::int64_t bottom = std::max(first_baseline, last_baseline) + reach;
+  window.x0 = std::max(window.x0, left - reach), window.x1 = std::min(window.x1, right + reach);
+  window.y0 = std::max(window.y0, top), window.y1 = std::min(window.y1, bottom);
+  if (!m_quads_valid || !(window == m_quad_window)) place_quads(window);
+
+  mesh.use(nullptr, ui_texture_mode::coverage);
+  const float inv_size = 1.0f / static_cast<float>(glyph_atlas::size);
   auto place = [&](int x, int y) {
     if (axis_aligned) return top_left + vec2(static_cast<float>(x), -static_cast<float>(y));
     vec2 local(r.min.x + static_cast<float>(x) / sx, r.max().y - static_cast<float>(y) / sy);
@@ -196,8 +313,8 @@ void text::populate(ui_mesh& mesh, const mat4& to_canvas, const color& tint) {
   };
   for (const quad& q : m_quads) {
     vec2 p[4] = {place(q.x, q.y + q.h), place(q.x, q.y), place(q.x + q.w, q.y), place(q.x + q.w, q.y + q.h)};
-    float u0 = static_cast<float>(q.u) * inv, u1 = static_cast<float>(q.u + q.w) * inv;
-    float v0 = static_cast<float>(q.v) * inv, v1 = static_cast<float>(q.v + q.h) * inv;
+    float u0 = static_cast<float>(q.u) * inv_size, u1 = static_cast<float>(q.u + q.tw) * inv_size;
+    float v0 = static_cast<float>(q.v) * inv_size, v1 = static_cast<float>(q.v + q.th) * inv_size;
     vec2 uv[4] = {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}};
     mesh.add_quad(p, uv, tint);
   }

@@ -3,12 +3,17 @@
 // of its rectangle, wrapped within it by the Unicode line-breaking rules (see line_breaker),
 // with a line-spacing factor. With best fit on, a text too large for its rectangle is drawn
 // smaller, down to its minimum size, before it wraps. Glyphs are rendered at the exact pixel
-// size they take on the target and placed on whole pixels.
+// size they take on the target (up to the atlas's largest) and placed on whole pixels.
+//
+// A text costs what it shows: it is laid out again only when it or its rectangle changes, and
+// only the glyphs that fall on the target get a quad, however long the text is.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/graphic.hpp"
+#include "platform/ui/line_breaker.hpp"
 
 namespace engine::ui {
 
@@ -22,6 +27,14 @@ enum class vertical_wrap { truncate, overflow };
 
 class text : public graphic {
  public:
+  // What a scene may ask for (checked where texts are loaded): a glyph taller than the whole
+  // interface, or lines a screen apart, is a typing mistake.
+  static constexpr int c_max_font_size = 600;
+  static constexpr float c_max_line_spacing = 10.0f;
+  // What layout itself holds to, whatever code sets: pixel sizes, and quads per text.
+  static constexpr int c_max_pixel_size = 2048;
+  static constexpr std::size_t c_max_quads = 32768;
+
   const std::string& get_text() const { return m_text; }
   // Changing the content marks the geometry for rebuilding (and calls the callbacks).
   void set_text(const std::string& s);
@@ -63,10 +76,18 @@ class text : public graphic {
   struct quad {
     int x, y, w, h;  // pixels from the rectangle's top-left corner, y downwards
     int u, v;        // atlas texels of the top-left corner
+    int tw, th;      // atlas texels wide and high
   };
+  // The part of the target the text can show, in its own pixels (y downwards).
+  struct pixel_window {
+    std::int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool operator==(const pixel_window&) const = default;
+  };
+  void decode() const;
   void rebuild(int pixel_size, int width_px, int height_px, int min_pixel_size);
+  void place_quads(const pixel_window& window);
   // The largest size from px down to min_px at which the unwrapped lines fit the rectangle.
-  int fitting_pixel_size(const std::u32string& s, int px, int min_px, int width_px, int height_px) const;
+  int fitting_pixel_size(int px, int min_px, int width_px, int height_px) const;
 
   std::string m_text;
   int m_font_size = 14;
@@ -81,13 +102,26 @@ class text : public graphic {
   std::vector<std::pair<int, std::function<void()>>> m_callbacks;
   int m_next_callback = 1;
 
-  // The cached geometry and what it was built for.
-  std::vector<quad> m_quads;
+  // The text as code points and where its lines may break, kept while the text stays.
+  mutable std::u32string m_chars;
+  mutable std::vector<bool> m_breaks;
+  mutable bool m_decoded = false;
+
+  // The cached layout and what it was built for: the lines, where the first baseline lies, how
+  // far apart they are, and which way they are aligned.
+  std::vector<text_line> m_lines;
+  std::int64_t m_top = 0, m_line_height = 0;
+  int m_ascender = 0, m_column = 0;
   bool m_dirty = true;
   int m_built_pixel_size = -1, m_built_width = -1, m_built_height = -1;
   std::uint32_t m_built_generation = 0;
   int m_line_count = 0;
   int m_missing = 0;
+
+  // The quads of the glyphs inside the window they were placed for.
+  std::vector<quad> m_quads;
+  pixel_window m_quad_window;
+  bool m_quads_valid = false;
 };
 
 }  // namespace engine::ui

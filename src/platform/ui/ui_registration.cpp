@@ -1,5 +1,7 @@
 // Component types of the interface, as scene files name them, and their fields.
+#include <cmath>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "platform/render/camera.hpp"
@@ -173,13 +175,17 @@ const registration<text> text_type("text", [](auto& f) {
   f.custom("m_font_size", [](text& t, const json& j, const load_context& c) {
     int s = 14;
     field_io<int>::read(j, s, c);
-    if (s <= 0) c.fail("the font size must be positive");
+    if (s <= 0 || s > text::c_max_font_size)
+      c.fail("a font size from 1 to " + std::to_string(text::c_max_font_size) + ", not " + std::to_string(s));
     t.set_font_size(s);
   });
   f.custom("m_alignment", [](text& t, const json& j, const load_context& c) { t.set_alignment(enum_value(j, anchors, c)); });
   f.custom("m_line_spacing", [](text& t, const json& j, const load_context& c) {
     float s = 1;
     field_io<float>::read(j, s, c);
+    if (!(std::fabs(s) <= text::c_max_line_spacing))
+      c.fail("a line spacing from -" + std::to_string(static_cast<int>(text::c_max_line_spacing)) + " to " +
+             std::to_string(static_cast<int>(text::c_max_line_spacing)) + " (lines apart, in line heights)");
     t.set_line_spacing(s);
   });
   f.custom("m_horizontal_overflow", [](text& t, const json& j, const load_context& c) {
@@ -196,7 +202,8 @@ const registration<text> text_type("text", [](auto& f) {
   f.custom("m_min_font_size", [](text& t, const json& j, const load_context& c) {
     int s = 10;
     field_io<int>::read(j, s, c);
-    if (s <= 0) c.fail("the minimum font size must be positive");
+    if (s <= 0 || s > text::c_max_font_size)
+      c.fail("a minimum font size from 1 to " + std::to_string(text::c_max_font_size) + ", not " + std::to_string(s));
     t.set_best_fit(t.best_fit(), s);
   });
 });
