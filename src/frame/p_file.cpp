@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/io/json_int.hpp"
+#include "platform/io/json_text.hpp"
 
 namespace pellimor {
 namespace {
@@ -45,9 +46,14 @@ std::string p_file::to_json_text() const {
   return doc.dump(4) + "\n";
 }
 
-std::optional<p_file> p_file::from_json_text(std::string_view text) {
-  ordered_json doc = ordered_json::parse(text.begin(), text.end(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+std::optional<p_file> p_file::from_json_text(std::string_view text, std::string* why) {
+  engine::io::json_fault fault;
+  auto parsed = engine::io::try_parse_ordered_json(text, &fault);
+  if (!parsed || !parsed->is_object()) {
+    if (why) *why = parsed ? "not a JSON object" : fault.brief();
+    return std::nullopt;
+  }
+  const ordered_json& doc = *parsed;
   p_file f;
   if (auto it = doc.find("seq"); it != doc.end()) {
     int v = 0;

@@ -21,10 +21,11 @@ struct p_file {
 
   // Pretty-printed JSON.
   std::string to_json_text() const;
-  // Nothing when the text is not one JSON object. A member that is missing, shorter than its
-  // length or holds anything but 32-bit integers keeps its default; longer arrays are cut to
-  // their length (except `sa`, which is kept whole for the record to judge).
-  static std::optional<p_file> from_json_text(std::string_view text);
+  // Nothing when the text is not one JSON object (with the reason, line and column in `why`). A
+  // member that is missing, shorter than its length or holds anything but 32-bit integers keeps
+  // its default; longer arrays are cut to their length (except `sa`, which is kept whole for the
+  // record to judge).
+  static std::optional<p_file> from_json_text(std::string_view text, std::string* why = nullptr);
 };
 
 }  // namespace pellimor

@@ -11,6 +11,7 @@
 #include "levels/level_path.hpp"
 #include "levels/wall_surface.hpp"
 #include "platform/app/launch_options.hpp"
+#include "platform/core/readable.hpp"
 #include "platform/io/resources.hpp"
 #include "platform/scene/data_error.hpp"
 #include "platform/scene/scene_loader.hpp"
@@ -195,11 +196,17 @@ class builder {
     for (std::size_t i = 0; i < m_d.things.size(); ++i) {
       const auto& t = m_d.things[i];
       const std::string member = "things[" + std::to_string(i) + "]";
-      if (!engine::resources::load_template(t.template_path)) fail(member, "no template \"" + t.template_path + "\"");
+      const engine::object_template* found = nullptr;
+      try {
+        found = engine::resources::load_template(t.template_path);
+      } catch (const engine::data_error& e) {
+        fail(member + ".template", e.what());
+      }
+      if (!found) fail(member + ".template", "no template \"" + engine::readable(t.template_path) + "\"");
       // The object's name carries its kind.
       const std::string name = t.kind + "_" + std::to_string(counts[t.kind]++);
       if (kind_from_name(name) == thing_type::none)
-        fail(member + ".kind", "\"" + t.kind + "\" is not a kind of thing");
+        fail(member + ".kind", "\"" + engine::readable(t.kind) + "\" is not a kind of thing");
       const auto h = wall_at(t.at, t.angle, member);
       const float lift = t.lift ? *t.lift : (kind_of(kind_from_name(name)).start_plucked ? c_loose_lift * t.scale : 0.0f);
       // Up along the wall's normal, forward as near the path's direction as the wall allows.
@@ -468,11 +475,10 @@ json level_expansion::generate(const json& doc, const std::string& file) {
     } catch (const engine::data_error& e) {
       throw engine::data_error(file + ": level description: description: " + e.what());
     }
-    auto text = engine::resources::load_text(path);
-    if (!text) throw engine::data_error(file + ": level description: no description \"" + path + "\"");
-    json j = json::parse(*text, nullptr, false);
-    if (j.is_discarded()) throw engine::data_error(path + ".json: not valid JSON");
-    return expand(level_description::parse(j, path + ".json"), path + ".json");
+    const auto found = engine::resources::find_text(path);
+    auto j = engine::resources::load_json(path);
+    if (!j || !found) throw engine::data_error(file + ": level description: no description \"" + path + "\"");
+    return expand(level_description::parse(*j, found->string()), found->string());
   }
   return expand(level_description::parse(doc, file), file);
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/io/json_text.hpp"
 #include "platform/scene/data_error.hpp"
 
 namespace pellimor {
@@ -15,8 +16,7 @@ std::optional<std::vector<std::string>>& language_file::member(int language) {
 
 language_file language_file::from_json_text(std::string_view text, const std::string& asset) {
   const std::string where = "language/" + asset;
-  nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-  if (doc.is_discarded()) throw engine::data_error(where + ": not valid JSON");
+  const nlohmann::json doc = engine::io::parse_json(text, where);
   if (!doc.is_object()) throw engine::data_error(where + ": expected one JSON object of string arrays");
   language_file f;
   for (int i = 0; i < c_language_count; ++i) {

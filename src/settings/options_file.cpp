@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/io/json_int.hpp"
+#include "platform/io/json_text.hpp"
 
 namespace pellimor {
 namespace {
@@ -34,14 +35,21 @@ std::string options_file::to_json_text() const {
   return doc.dump(4) + "\n";
 }
 
-std::optional<options_file> options_file::from_json_text(std::string_view text) {
-  ordered_json doc = ordered_json::parse(text.begin(), text.end(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+std::optional<options_file> options_file::from_json_text(std::string_view text, std::string* why) {
+  engine::io::json_fault fault;
+  auto doc = engine::io::try_parse_ordered_json(text, &fault);
+  if (!doc || !doc->is_object()) {
+    if (why) *why = doc ? "not a JSON object" : fault.brief();
+    return std::nullopt;
+  }
   options_file f;
   for (const auto& [name, field] : k_members) {
-    auto it = doc.find(name);
-    if (it == doc.end()) continue;
-    if (!engine::io::json_int(*it, f.*field)) return std::nullopt;
+    auto it = doc->find(name);
+    if (it == doc->end()) continue;
+    if (!engine::io::json_int(*it, f.*field)) {
+      if (why) *why = std::string(name) + " is not a whole number";
+      return std::nullopt;
+    }
   }
   return f;
 }

@@ -22,9 +22,9 @@ struct options_file {
 
   // Pretty-printed JSON, one member per line.
   std::string to_json_text() const;
-  // Nothing when the text is not one JSON object or a known member is not a 32-bit integer.
-  // Missing members read as 0; unknown members are ignored.
-  static std::optional<options_file> from_json_text(std::string_view text);
+  // Nothing when the text is not one JSON object or a known member is not a 32-bit integer
+  // (with the reason in `why`). Missing members read as 0; unknown members are ignored.
+  static std::optional<options_file> from_json_text(std::string_view text, std::string* why = nullptr);
 };
 
 }  // namespace pellimor

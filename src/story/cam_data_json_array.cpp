@@ -2,13 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/io/json_text.hpp"
 #include "platform/scene/data_error.hpp"
 
 namespace pellimor {
 
 cam_data_json_array cam_data_json_array::parse(std::string_view text, const std::string& asset) {
-  const auto doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) throw engine::data_error(asset + ": a camera script must be a JSON object");
+  const auto doc = engine::io::parse_json(text, asset);
+  if (!doc.is_object()) throw engine::data_error(asset + ": a camera script must be a JSON object");
   auto it = doc.find("array");
   if (it == doc.end() || !it->is_array()) throw engine::data_error(asset + ": a camera script needs an \"array\" of moves");
   cam_data_json_array out;

@@ -74,11 +74,9 @@ const animation_clip& animation_clip::load(const std::string& name_or_path) {
   std::string path = path_of(name_or_path);
   auto& c = loaded_animation_clips();
   if (auto it = c.find(path); it != c.end()) return *it->second;
-  auto text = resources::load_text(path);
-  if (!text) bad(path, "animation clip not found");
-  nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-  if (doc.is_discarded()) bad(path, "animation clip is not valid JSON");
-  auto clip = std::make_unique<animation_clip>(parse(doc, path));
+  auto doc = resources::load_json(path);
+  if (!doc) bad(path, "animation clip not found");
+  auto clip = std::make_unique<animation_clip>(parse(*doc, path));
   auto* raw = clip.get();
   c[path] = std::move(clip);
   return *raw;

@@ -194,7 +194,7 @@ bool begin(session& s) {
     std::string first = o.scene;
     if (first.empty()) {
       const auto& list = scene_manager::scene_list();
-      if (list.empty()) throw data_error("scenes/scene_list.json: no scenes listed");
+      if (list.empty()) throw data_error(scene_manager::no_scenes_reason());
       first = list.front();
     }
     if (!scene_manager::scene_exists(first)) {

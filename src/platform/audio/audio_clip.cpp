@@ -11,6 +11,7 @@
 
 #include "platform/audio/audio_device.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/io/file_read.hpp"
 #include "platform/io/resources.hpp"
 #include "platform/scene/data_error.hpp"
 #include "platform/scene/scene.hpp"
@@ -27,12 +28,13 @@ std::map<std::string, std::unique_ptr<audio_clip>>& loaded_clips() {
 }  // namespace
 
 std::unique_ptr<audio_clip> audio_clip::read_wav(const std::filesystem::path& file, std::string name) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) throw data_error(file.string() + ": no such sound file");
+  io::file_text wav = io::read_file(file, io::limits::c_sound);
+  if (!wav) throw data_error("sound " + wav.error);
   SDL_AudioSpec wav_format{};
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &wav_format, &data, &length))
+  SDL_RWops* in = SDL_RWFromConstMem(wav.text.data(), static_cast<int>(wav.text.size()));
+  if (!in || !SDL_LoadWAV_RW(in, 1, &wav_format, &data, &length))
     throw data_error(file.string() + ": not a readable WAV file (" + SDL_GetError() + ")");
   const int channels = wav_format.channels >= 2 ? 2 : 1;
   SDL_AudioCVT cvt{};

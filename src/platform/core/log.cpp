@@ -4,8 +4,12 @@
 
 #include <cstdio>
 
+#include "platform/core/readable.hpp"
+
 namespace engine::log {
 namespace {
+constexpr std::size_t c_log_line = 2000;
+
 sink& current() {
   static sink s;
   return s;
@@ -59,7 +63,8 @@ std::string format(std::string_view level, std::string_view line, bool colour) {
   if (colour) out += tint;
   out.append("[").append(level).append("]");
   if (colour) out += "\033[0m";
-  out.append(" ").append(plain(line)).append("\n");
+  // A value from a file can be megabytes long or hold control characters: still one line.
+  out.append(" ").append(readable(plain(line), c_log_line)).append("\n");
   return out;
 }
 

@@ -7,7 +7,8 @@
 
 #include "platform/display/display.hpp"
 #include "platform/input/input.hpp"
-#include "platform/io/file_system.hpp"
+#include "platform/io/file_read.hpp"
+#include "platform/io/json_text.hpp"
 #include "platform/scene/data_error.hpp"
 
 namespace engine::input {
@@ -226,11 +227,9 @@ scripted_input scripted_input::from_json(const json& doc, const std::string& fil
 }
 
 scripted_input scripted_input::from_file(const std::string& path) {
-  auto text = io::read_text(path);
-  if (!text) throw data_error(path + ": input timeline cannot be read");
-  json doc = json::parse(*text, nullptr, false);
-  if (doc.is_discarded()) throw data_error(path + ": not valid JSON");
-  return from_json(doc, path);
+  io::file_text text = io::read_file(path, io::limits::c_input_timeline);
+  if (!text) throw data_error("input timeline " + text.error);
+  return from_json(io::parse_json(text.text, path), path);
 }
 
 bool scripted_input::apply(std::uint64_t frame) {

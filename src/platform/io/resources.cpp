@@ -4,7 +4,9 @@
 #include <map>
 #include <memory>
 
-#include "platform/io/file_system.hpp"
+#include "platform/io/file_read.hpp"
+#include "platform/io/json_text.hpp"
+#include "platform/core/readable.hpp"
 #include "platform/scene/data_error.hpp"
 
 namespace engine::resources {
@@ -30,7 +32,7 @@ void check_path(const std::string& path) {
   bool climbs = false;
   for (const auto& part : p) climbs = climbs || part == "..";
   if (p.has_root_path() || climbs || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos)
-    throw data_error("resource path \"" + path + "\": must stay inside the asset folders (no leading \"/\", no \"../\")");
+    throw data_error("resource path \"" + readable(path) + "\": must stay inside the asset folders (no leading \"/\", no \"../\")");
 }
 
 std::optional<std::filesystem::path> find(const std::string& path, const std::string& extension) {
@@ -45,10 +47,26 @@ std::optional<std::filesystem::path> find(const std::string& path, const std::st
 
 bool exists(const std::string& path, const std::string& extension) { return find(path, extension).has_value(); }
 
-std::optional<std::string> load_text(const std::string& path) {
+std::optional<std::filesystem::path> find_text(const std::string& path) {
   for (const char* ext : {".json", ".txt", ""})
-    if (auto p = find(path, ext)) return io::read_text(*p);
+    if (auto p = find(path, ext)) return p;
   return std::nullopt;
+}
+
+std::optional<std::string> load_text(const std::string& path) {
+  auto p = find_text(path);
+  if (!p) return std::nullopt;
+  io::file_text r = io::read_file(*p, io::limits::c_text_asset);
+  if (!r) throw data_error(r.error);
+  return std::move(r.text);
+}
+
+std::optional<nlohmann::json> load_json(const std::string& path) {
+  auto p = find_text(path);
+  if (!p) return std::nullopt;
+  io::file_text r = io::read_file(*p, io::limits::c_text_asset);
+  if (!r) throw data_error(r.error);
+  return io::parse_json(r.text, p->string());
 }
 
 const object_template* load_template(const std::string& path) {
@@ -56,15 +74,11 @@ const object_template* load_template(const std::string& path) {
   if (auto it = cache.find(path); it != cache.end()) return it->second.get();
   auto file = find(path, ".json");
   if (!file) return nullptr;
-  auto text = io::read_text(*file);
-  if (!text) throw data_error(file->string() + ": cannot be read");
+  io::file_text text = io::read_file(*file, io::limits::c_text_asset);
+  if (!text) throw data_error(text.error);
   auto t = std::make_unique<object_template>();
   t->path = path;
-  try {
-    t->data = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::exception& e) {
-    throw data_error(file->string() + ": not valid JSON: " + e.what());
-  }
+  t->data = io::parse_json(text.text, file->string());
   if (!t->data.is_object()) throw data_error(file->string() + ": a template must be one JSON object");
   auto* raw = t.get();
   cache[path] = std::move(t);

@@ -28,8 +28,12 @@ void check_path(const std::string& path);
 // The file for a resource path such as "sounds/laser_beam" with the given extension.
 std::optional<std::filesystem::path> find(const std::string& path, const std::string& extension);
 bool exists(const std::string& path, const std::string& extension);
-// Text assets (".json" first, then ".txt", then the bare name).
+// Text assets (".json" first, then ".txt", then the bare name): the file, and its text (read
+// bounded; a file that cannot be read whole is a data error naming it).
+std::optional<std::filesystem::path> find_text(const std::string& path);
 std::optional<std::string> load_text(const std::string& path);
+// A text asset parsed as JSON with its nesting bounded; a fault names the file, line and column.
+std::optional<nlohmann::json> load_json(const std::string& path);
 // Object templates from "<path>.json"; nullptr when missing. A malformed file is a data error.
 const object_template* load_template(const std::string& path);
 // Every resource path (without extension) directly inside a folder, sorted.

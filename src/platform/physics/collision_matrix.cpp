@@ -96,15 +96,9 @@ void collision_matrix::load_project_settings() {
     reset();
     return;
   }
-  auto text = resources::load_text(path);
-  if (!text) throw data_error(file->string() + ": cannot be read");
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::exception& e) {
-    throw data_error(file->string() + ": not valid JSON: " + e.what());
-  }
-  load(doc, file->string());
+  auto doc = resources::load_json(path);
+  if (!doc) throw data_error(file->string() + ": cannot be read");
+  load(*doc, file->string());
 }
 
 const std::string& collision_matrix::name(int layer) const {

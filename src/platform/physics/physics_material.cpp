@@ -61,15 +61,9 @@ physics_material* physics_material::load(const std::string& path) {
   if (auto it = c.find(path); it != c.end()) return it->second.get();
   auto file = resources::find(path, ".json");
   if (!file) return nullptr;
-  auto text = resources::load_text(path);
-  if (!text) throw data_error(file->string() + ": cannot be read");
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::exception& e) {
-    throw data_error(file->string() + ": not valid JSON: " + e.what());
-  }
-  auto m = std::make_unique<physics_material>(from_json(doc, file->string()));
+  auto doc = resources::load_json(path);
+  if (!doc) throw data_error(file->string() + ": cannot be read");
+  auto m = std::make_unique<physics_material>(from_json(*doc, file->string()));
   m->m_name = path;
   auto* raw = m.get();
   c[path] = std::move(m);

@@ -263,14 +263,9 @@ material* material::load(const std::string& path) {
   if (auto it = c.find(path); it != c.end()) return it->second.get();
   auto file = resources::find(path, ".json");
   if (!file) throw data_error("material \"" + path + "\" not found (" + path + ".json)");
-  auto text = resources::load_text(path);
-  json j;
-  try {
-    j = json::parse(text ? *text : std::string());
-  } catch (const json::exception& e) {
-    throw data_error(file->string() + ": not valid JSON: " + e.what());
-  }
-  auto m = from_json(j, file->string());
+  auto j = resources::load_json(path);
+  if (!j) throw data_error(file->string() + ": cannot be read");
+  auto m = from_json(*j, file->string());
   if (m->name().empty()) m->set_name(path);
   auto* raw = m.get();
   c[path] = std::move(m);

@@ -171,15 +171,14 @@ void field_io<std::shared_ptr<mesh>>::read(const json& j, std::shared_ptr<mesh>&
   }
   if (!j.is_string()) c.fail("expected a mesh description {\"generator\": ...} or its resource path");
   const std::string path = j.get<std::string>();
-  auto text = resources::load_text(path);
-  if (!text) c.fail("mesh \"" + path + "\" not found (" + path + ".json)");
-  json desc;
+  std::optional<json> desc;
   try {
-    desc = json::parse(*text);
-  } catch (const json::exception& e) {
-    c.fail("mesh \"" + path + "\" is not valid JSON: " + e.what());
+    desc = resources::load_json(path);
+  } catch (const data_error& e) {
+    c.fail(std::string("mesh: ") + e.what());
   }
-  v = mesh_generator::shared(desc, path);
+  if (!desc) c.fail("mesh \"" + path + "\" not found (" + path + ".json)");
+  v = mesh_generator::shared(*desc, path);
 }
 
 void field_io<camera_clear>::read(const json& j, camera_clear& v, const load_context& c) {

@@ -1,9 +1,12 @@
 #include "platform/render/texture.hpp"
 
 #include <map>
+#include <utility>
 
 #include <stb_image.h>
 
+#include "platform/core/log.hpp"
+#include "platform/io/file_read.hpp"
 #include "platform/io/resources.hpp"
 #include "platform/render/gl.hpp"
 #include "platform/render/gpu.hpp"
@@ -114,26 +117,66 @@ std::map<std::string, std::unique_ptr<texture>>& loaded_textures() {
 }
 }  // namespace
 
+bool texture::read_png_size(const std::string& file, int& width, int& height, std::string* why) {
+  auto fail = [&](const std::string& reason) {
+    if (why) *why = file + ": " + reason;
+    return false;
+  };
+  io::file_text bytes = io::read_file(file, io::limits::c_image);
+  if (!bytes) return fail(bytes.reason);
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.text.data()), static_cast<int>(bytes.text.size()), &w,
+                             &h, &channels))
+    return fail(std::string("not a readable PNG (") + (stbi_failure_reason() ? stbi_failure_reason() : "no header") + ")");
+  // The header says how much the decoder will ask for: checked before anything is allocated.
+  if (w <= 0 || h <= 0 || w > c_max_side || h > c_max_side ||
+      static_cast<std::int64_t>(w) * h > static_cast<std::int64_t>(c_max_pixels))
+    return fail("an image of " + std::to_string(w) + "×" + std::to_string(h) + " pixels; at most " +
+                std::to_string(c_max_side) + " on a side and " + std::to_string(c_max_pixels / (1 << 20)) +
+                " million pixels are loaded");
+  width = w;
+  height = h;
+  return true;
+}
+
 texture* texture::load(const std::string& path) {
   auto& c = loaded_textures();
   if (auto it = c.find(path); it != c.end()) return it->second.get();
   auto file = resources::find(path, ".png");
   if (!file) throw data_error("texture \"" + path + "\" not found (" + path + ".png)");
-  int w = 0, h = 0, n = 0;
-  if (!stbi_info(file->c_str(), &w, &h, &n)) throw data_error(file->string() + ": not a readable PNG");
+  int w = 0, h = 0;
+  std::string why;
+  if (!read_png_size(file->string(), w, h, &why)) throw data_error(why);
   // Decoded when first drawn or read, so a sprite a scene never shows costs nothing.
   auto t = std::make_unique<texture>();
   t->m_width = w;
   t->m_height = h;
   t->set_name(path);
-  t->set_pixel_source([file = *file, w, h] {
-    int fw = 0, fh = 0, channels = 0;
-    stbi_set_flip_vertically_on_load(1);
-    unsigned char* data = stbi_load(file.c_str(), &fw, &fh, &channels, 4);
-    // A file changed or spoilt since: the picture is lost, not the run.
+  t->set_pixel_source([file = *file, w, h, said = false]() mutable {
     std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
-    if (data && fw == w && fh == h) std::copy(data, data + px.size(), px.begin());
-    stbi_image_free(data);
+    // A file changed or spoilt since its header was read: the picture is lost, not the run.
+    std::string problem;
+    io::file_text bytes = io::read_file(file, io::limits::c_image);
+    if (!bytes) {
+      problem = bytes.error;
+    } else {
+      int fw = 0, fh = 0, channels = 0, iw = 0, ih = 0;
+      const auto* data = reinterpret_cast<const stbi_uc*>(bytes.text.data());
+      const int size = static_cast<int>(bytes.text.size());
+      // The header again, before the decoder allocates what it claims.
+      if (!stbi_info_from_memory(data, size, &iw, &ih, &channels) || iw != w || ih != h) {
+        problem = file.string() + ": changed since it was loaded";
+      } else {
+        stbi_set_flip_vertically_on_load(1);
+        stbi_uc* pixels = stbi_load_from_memory(data, size, &fw, &fh, &channels, 4);
+        if (pixels && fw == w && fh == h)
+          std::copy(pixels, pixels + px.size(), px.begin());
+        else
+          problem = file.string() + ": damaged (" + (stbi_failure_reason() ? stbi_failure_reason() : "no pixels") + ")";
+        stbi_image_free(pixels);
+      }
+    }
+    if (!problem.empty() && !std::exchange(said, true)) log::error("texture " + problem + "; it is drawn transparent");
     return px;
   });
   auto* raw = t.get();

@@ -53,10 +53,18 @@ class texture {
   std::uint32_t content_version() const { return m_version; }
   void note_content_changed() { ++m_version; }
 
+  // The largest image a file may hold: four times the largest sprite on a side, and what a
+  // phone can hold without noticing.
+  static constexpr int c_max_side = 4096;
+  static constexpr int c_max_pixels = 4 << 20;
+
   // Loads a PNG from the asset roots by resource path ("sprites/tutorial_move"); cached for the
-  // run, its pixels decoded when first drawn or read. A missing file is a data error naming the
-  // path.
+  // run, its pixels decoded when first drawn or read. A missing, unreadable or too large file is
+  // a data error naming the path; one that turns out damaged when decoded is said in the log
+  // and drawn transparent.
   static texture* load(const std::string& path);
+  // A PNG file's size from its header, bounded as above; false with the reason otherwise.
+  static bool read_png_size(const std::string& file, int& width, int& height, std::string* why);
   static void clear_cache();
   // A 1x1 opaque white texture, used where a material names no texture.
   static texture* white();

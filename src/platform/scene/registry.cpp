@@ -4,14 +4,15 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/core/readable.hpp"
 #include "platform/scene/world.hpp"
 
 namespace engine {
 
 void load_context::fail(const std::string& message) const {
   std::string where = file.empty() ? std::string("<code>") : file;
-  throw data_error(where + ": object \"" + object_path + "\"" +
-                   (member.empty() ? std::string() : ", member \"" + member + "\"") + ": " + message);
+  throw data_error(where + ": object \"" + readable(object_path, 300) + "\"" +
+                   (member.empty() ? std::string() : ", member \"" + readable(member, 120) + "\"") + ": " + message);
 }
 
 scene_object* load_context::resolve(const std::string& path) const {

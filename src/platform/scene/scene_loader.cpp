@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/readable.hpp"
 #include "platform/io/resources.hpp"
 #include "platform/scene/registry.hpp"
 #include "platform/scene/world.hpp"
@@ -117,12 +118,24 @@ void apply_pose(scene_object& o, const json& j, const load_context& c) {
   }
 }
 
+// Objects below objects, templates' children included: a template that holds itself (or one
+// that holds it) would otherwise build until the stack runs out.
+constexpr int c_max_object_depth = 64;
+// Every object's path repeats its parents' names.
+constexpr std::size_t c_max_name_bytes = 1000;
+
 scene_object& build(const json& in, scene* s, transform* parent, const std::string& file,
-                    const std::string& parent_path, std::vector<std::function<void()>>& deferred) {
+                    const std::string& parent_path, std::vector<std::function<void()>>& deferred, int depth = 0) {
+  if (depth > c_max_object_depth)
+    fail(file, parent_path, "children",
+         "objects nest more than " + std::to_string(c_max_object_depth) + " deep (a template that holds itself?)");
   json j = expand_template_instance(in, file);
   if (!j.is_object()) fail(file, parent_path + "/?", "", "an object must be a JSON object");
   if (!j.contains("name") || !j["name"].is_string()) fail(file, parent_path + "/?", "name", "missing name");
   std::string name = j["name"].get<std::string>();
+  if (name.size() > c_max_name_bytes)
+    fail(file, parent_path + "/?", "name", "a name of " + std::to_string(name.size()) + " bytes; at most " +
+                                               std::to_string(c_max_name_bytes) + " are read");
   std::string path = parent_path + "/" + name;
   static const char* object_members[] = {"name", "active", "layer", "tag", "position", "rotation",
                                          "scale", "components", "children", "template"};
@@ -194,7 +207,7 @@ scene_object& build(const json& in, scene* s, transform* parent, const std::stri
   }
   if (j.contains("children")) {
     if (!j["children"].is_array()) fail(file, path, "children", "expected an array");
-    for (auto& child : j["children"]) build(child, s, &o.transform(), file, path, deferred);
+    for (auto& child : j["children"]) build(child, s, &o.transform(), file, path, deferred, depth + 1);
   }
   return o;
 }
@@ -217,7 +230,7 @@ json expand_template_instance(const json& object, const std::string& file, int d
   } catch (const data_error& e) {
     fail(file, name, "template", e.what());
   }
-  if (!t) fail(file, name, "template", "template \"" + path + "\" not found");
+  if (!t) fail(file, name, "template", "template \"" + readable(path) + "\" not found");
   json base = expand_template_instance(t->data, path, depth + 1);
   return merge_objects(base, object, file, depth);
 }

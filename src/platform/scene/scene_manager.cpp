@@ -45,17 +45,28 @@ const std::vector<std::string>& scene_list() {
   auto& s = st();
   if (!s.list_loaded) {
     s.list_loaded = true;
-    if (auto text = resources::load_text("scenes/scene_list")) {
-      auto j = nlohmann::json::parse(*text, nullptr, false);
-      if (j.is_discarded() || !j.contains("scenes") || !j["scenes"].is_array())
-        throw data_error("scenes/scene_list.json: needs a \"scenes\" array of names");
-      for (auto& n : j["scenes"]) {
-        if (!n.is_string()) throw data_error("scenes/scene_list.json: \"scenes\" holds something other than a name");
-        s.list.push_back(n.get<std::string>());
-      }
+    auto j = resources::load_json("scenes/scene_list");
+    if (!j) return s.list;
+    if (!j->is_object() || !j->contains("scenes") || !(*j)["scenes"].is_array())
+      throw data_error("scenes/scene_list.json: needs a \"scenes\" array of names");
+    for (auto& n : (*j)["scenes"]) {
+      if (!n.is_string()) throw data_error("scenes/scene_list.json: \"scenes\" holds something other than a name");
+      s.list.push_back(n.get<std::string>());
     }
   }
   return s.list;
+}
+
+std::string no_scenes_reason() {
+  // Nothing can start: where the game looked is what is wrong.
+  std::string looked;
+  for (const auto& root : resources::roots()) {
+    std::error_code ec;
+    looked += (looked.empty() ? "" : ", ") + root.string() + (std::filesystem::is_directory(root, ec) ? "" : " (no such folder)");
+  }
+  if (!resources::find_text("scenes/scene_list"))
+    return "no scene list: scenes/scene_list.json is in none of the asset folders (" + looked + ")";
+  return "scenes/scene_list.json lists no scenes (asset folders: " + looked + ")";
 }
 
 void set_scene_list(std::vector<std::string> names) {
@@ -91,13 +102,9 @@ scene& build_now(const std::string& name, load_scene_mode mode) {
   ensure_hook();
   auto file = resources::find("scenes/" + name, ".json");
   if (!file) throw data_error("scene \"" + name + "\" not found (scenes/" + name + ".json)");
-  auto text = resources::load_text("scenes/" + name);
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text.value_or(""));
-  } catch (const nlohmann::json::exception& e) {
-    throw data_error(file->string() + ": not valid JSON: " + e.what());
-  }
+  auto found = resources::load_json("scenes/" + name);
+  if (!found) throw data_error(file->string() + ": cannot be read");
+  nlohmann::json doc = std::move(*found);
   auto& w = world::instance();
   if (mode == load_scene_mode::single) {
     for (auto* s : w.loaded_scenes()) w.unload_scene(*s);

@@ -21,6 +21,8 @@ namespace scene_manager {
 
 // The scene list ("scenes/scene_list.json"): the order of build indices.
 const std::vector<std::string>& scene_list();
+// Why the list is empty: where the game looked for it, for the one line that ends the run.
+std::string no_scenes_reason();
 void set_scene_list(std::vector<std::string> names);
 bool scene_exists(const std::string& name);
 int build_index_of(const std::string& name);
