@@ -7,8 +7,12 @@
 #include "frame/p_file.hpp"
 #include "platform/core/log.hpp"
 #include "platform/io/file_system.hpp"
+#include "platform/io/player_files.hpp"
 
 namespace pellimor {
+namespace {
+const engine::io::player_file k_progress_file{"progress", "存档", "the game starts as new", "游戏从头开始。"};
+}
 
 void persistent_data::awake() {
   generic_singleton::awake();
@@ -20,8 +24,19 @@ void persistent_data::read_p_file() {
   engine::io::create_folder(folder);
   const auto path = folder / c_file_name;
   std::optional<p_file> f;
-  if (engine::io::exists(path))
-    if (auto text = engine::io::read_text(path)) f = p_file::from_json_text(*text);
+  if (auto text = engine::io::read_player_file(path, k_progress_file)) {
+    std::string why;
+    f = p_file::from_json_text(*text, &why);
+    // A position outside the sequence cannot be resumed: a new game, keeping the scan record,
+    // and the file is kept for the player.
+    if (f && (f->seq < 0 || f->seq >= static_cast<int>(help_lib::s_level_sequence.size()))) {
+      why = "seq " + std::to_string(f->seq) + " is outside the game's 0.." +
+            std::to_string(help_lib::s_level_sequence.size() - 1);
+      if (f->sa.size() == static_cast<std::size_t>(c_kind_count)) m_sa = f->sa;
+      f.reset();
+    }
+    if (!f) engine::io::player_file_damaged(path, k_progress_file, why);
+  }
   if (!f) {
     set_default_values();
     return;
@@ -31,8 +46,6 @@ void persistent_data::read_p_file() {
   m_wh = f->wh;
   const auto kinds = static_cast<std::size_t>(c_kind_count);
   m_sa = f->sa.size() == kinds ? f->sa : std::vector<int>(kinds, 0);
-  // A position outside the sequence cannot be resumed: start over, keeping the scan record.
-  if (m_seq < 0 || m_seq >= static_cast<int>(help_lib::s_level_sequence.size())) set_default_values();
 }
 
 bool persistent_data::write_p_file() {
@@ -47,10 +60,7 @@ bool persistent_data::write_p_file() {
   f.prog4 = m_prog[4];
   f.wh = m_wh;
   f.sa = m_sa;
-  std::string why;
-  if (engine::io::write_text_atomic(folder / c_file_name, f.to_json_text(), &why)) return true;
-  engine::log::error("progress not saved: " + why);
-  return false;
+  return engine::io::save_player_file(folder / c_file_name, f.to_json_text(), k_progress_file);
 }
 
 void persistent_data::set_default_values() {

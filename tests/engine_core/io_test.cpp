@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "platform/app/headless_world.hpp"
+#include "platform/io/file_read.hpp"
 #include "platform/io/file_system.hpp"
 #include "platform/io/resources.hpp"
 #include "platform/scene/data_error.hpp"
@@ -16,7 +17,7 @@ TEST(atomic_write, replaces_the_whole_file) {
   auto p = io::persistent_data_path() / "save.json";
   ASSERT_TRUE(io::write_text_atomic(p, "first version, rather long"));
   ASSERT_TRUE(io::write_text_atomic(p, "second"));
-  EXPECT_EQ(io::read_text(p).value(), "second");
+  EXPECT_EQ(io::read_file(p, 1 << 20).text, "second");
   EXPECT_FALSE(io::exists(p.string() + ".tmp"));
 }
 
@@ -27,7 +28,7 @@ TEST(atomic_write, a_crash_before_the_rename_keeps_the_old_file) {
   io::control::set_fail_before_rename(true);
   EXPECT_FALSE(io::write_text_atomic(p, "new"));
   io::control::set_fail_before_rename(false);
-  EXPECT_EQ(io::read_text(p).value(), "old");
+  EXPECT_EQ(io::read_file(p, 1 << 20).text, "old");
 }
 
 TEST(atomic_write, an_unwritable_folder_reports_failure) {
@@ -43,7 +44,7 @@ TEST(atomic_write, an_unwritable_folder_reports_failure) {
   chmod(dir.c_str(), 0500);
   EXPECT_FALSE(io::write_text_atomic(dir / "x.json", "new"));
   chmod(dir.c_str(), 0700);
-  EXPECT_EQ(io::read_text(dir / "x.json").value(), "old");
+  EXPECT_EQ(io::read_file(dir / "x.json", 1 << 20).text, "old");
 }
 
 TEST(atomic_write, clears_what_a_cut_short_save_left_and_flushes_the_folder) {
@@ -57,16 +58,16 @@ TEST(atomic_write, clears_what_a_cut_short_save_left_and_flushes_the_folder) {
   ASSERT_TRUE(io::exists(p.string() + ".tmp"));
   const int syncs = io::control::folder_syncs();
   ASSERT_TRUE(io::write_text_atomic(p, "saved"));
-  EXPECT_EQ(io::read_text(p).value(), "saved");
+  EXPECT_EQ(io::read_file(p, 1 << 20).text, "saved");
   EXPECT_FALSE(io::exists(p.string() + ".tmp"));
   EXPECT_GT(io::control::folder_syncs(), syncs) << "the rename is flushed with its folder";
 
   ASSERT_TRUE(io::write_text_atomic(dir / "other.json", "keep me"));
   std::filesystem::create_symlink(dir / "other.json", p.string() + ".tmp");
   ASSERT_TRUE(io::write_text_atomic(p, "saved again"));
-  EXPECT_EQ(io::read_text(dir / "other.json").value(), "keep me");
+  EXPECT_EQ(io::read_file(dir / "other.json", 1 << 20).text, "keep me");
   EXPECT_FALSE(std::filesystem::is_symlink(p));
-  EXPECT_EQ(io::read_text(p).value(), "saved again");
+  EXPECT_EQ(io::read_file(p, 1 << 20).text, "saved again");
 }
 
 TEST(atomic_write, a_data_folder_that_is_a_file_is_named_as_such) {
@@ -80,7 +81,7 @@ TEST(atomic_write, a_data_folder_that_is_a_file_is_named_as_such) {
 
 TEST(data_folder, missing_files_read_as_nothing) {
   engine::headless_world w;
-  EXPECT_FALSE(io::read_text(io::persistent_data_path() / "nothing_here").has_value());
+  EXPECT_EQ(io::read_file(io::persistent_data_path() / "nothing_here", 1 << 20).fault, io::read_fault::missing);
   EXPECT_TRUE(io::create_folder(io::persistent_data_path() / "a" / "b"));
   EXPECT_TRUE(io::exists(io::persistent_data_path() / "a" / "b"));
 }

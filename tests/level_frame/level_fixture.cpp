@@ -1,6 +1,7 @@
 #include "level_fixture.hpp"
 
 #include "platform/app/launch_options.hpp"
+#include "platform/io/file_read.hpp"
 #include "platform/io/file_system.hpp"
 #include "platform/io/resources.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -129,8 +130,8 @@ bool level_fixture::active(const std::string& path) const {
 }
 
 json level_fixture::saved_progress() const {
-  auto text = engine::io::read_text(engine::io::persistent_data_path() / "pdata.colon");
-  return text ? json::parse(*text, nullptr, false) : json();
+  auto text = engine::io::read_file(engine::io::persistent_data_path() / "pdata.colon", engine::io::limits::c_player_file);
+  return text ? json::parse(text.text, nullptr, false) : json();
 }
 
 }  // namespace test

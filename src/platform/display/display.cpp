@@ -33,7 +33,8 @@ std::vector<resolution> supported_resolutions() {
     int n = SDL_GetNumDisplayModes(0);
     for (int i = 0; i < n; ++i) {
       SDL_DisplayMode m;
-      if (SDL_GetDisplayMode(0, i, &m) == 0) {
+      // A driver without a real screen reports a mode of 0×0: no size to offer.
+      if (SDL_GetDisplayMode(0, i, &m) == 0 && m.w > 0 && m.h > 0) {
         resolution r{m.w, m.h, m.refresh_rate > 0 ? m.refresh_rate : 60};
         if (std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
       }
@@ -44,6 +45,25 @@ std::vector<resolution> supported_resolutions() {
 }
 
 resolution current_resolution() { return {st().width, st().height, 60}; }
+
+resolution largest_resolution() {
+  resolution out{0, 0, 60};
+  if (SDL_WasInit(SDL_INIT_VIDEO)) {
+    for (int i = 0, n = SDL_GetNumDisplayModes(0); i < n; ++i) {
+      SDL_DisplayMode m;
+      if (SDL_GetDisplayMode(0, i, &m) == 0 && m.w > 0 && m.h > 0) {
+        out.width = std::max(out.width, m.w);
+        out.height = std::max(out.height, m.h);
+      }
+    }
+    SDL_DisplayMode d;
+    if (out.width == 0 && SDL_GetDesktopDisplayMode(0, &d) == 0 && d.w > 0 && d.h > 0) out = {d.w, d.h, 60};
+    // What is shown now can be shown.
+    out.width = std::max(out.width, st().width);
+    out.height = std::max(out.height, st().height);
+  }
+  return out;
+}
 int screen_width() { return st().width; }
 int screen_height() { return st().height; }
 
@@ -100,11 +120,33 @@ void set_relative_mouse(bool relative) {
 }
 bool relative_mouse() { return st().relative_mouse; }
 
+namespace {
+// The language of messages as POSIX settles it: LC_ALL, then LC_MESSAGES, then LANG, the first
+// that is set and not empty. "C" and "POSIX" name no language.
+bool posix_locale(std::string& tag) {
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) continue;
+    tag = v;
+    if (tag == "C" || tag == "POSIX" || tag.rfind("C.", 0) == 0) tag.clear();
+    return true;
+  }
+#else
+  (void)tag;
+#endif
+  return false;
+}
+}  // namespace
+
 locale system_locale() {
   locale out;
   std::string tag;
   if (const char* env = std::getenv("PELLIMOR_LOCALE"); env && *env) {
     tag = env;
+  } else if (posix_locale(tag)) {
+    // "zh_CN.UTF-8@pinyin": the modifier says nothing of the language.
+    if (auto at = tag.find('@'); at != std::string::npos) tag.resize(at);
   } else if (SDL_Locale* list = SDL_GetPreferredLocales()) {
     if (list[0].language) {
       tag = list[0].language;

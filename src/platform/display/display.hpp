@@ -20,6 +20,9 @@ enum class window_mode { exclusive_fullscreen, fullscreen_window, maximized_wind
 // Modes of the main display, largest first; the window size alone when no display answers.
 std::vector<resolution> supported_resolutions();
 resolution current_resolution();
+// The largest size the display can show a window at: its largest mode, else its desktop, and at
+// least the current window's size; 0×0 without a video system (nothing known).
+resolution largest_resolution();
 int screen_width();
 int screen_height();
 void set_resolution(int width, int height, window_mode mode);

@@ -1,11 +1,11 @@
 #include "platform/io/file_system.hpp"
 
+#include "platform/io/player_files.hpp"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -36,37 +36,25 @@ void flush_to_browser_store() {
   EM_ASM({ if (Module.saveStore) Module.saveStore.flush(); });
 #endif
 }
-
-std::filesystem::path platform_data_folder() {
-#ifdef __EMSCRIPTEN__
-  // Where the page mounts that store before the game starts.
-  return "/save";
-#else
-  if (char* pref = SDL_GetPrefPath("pellimor", "pellimor")) {
-    std::filesystem::path p = pref;
-    SDL_free(pref);
-    return p;
-  }
-  return std::filesystem::current_path() / "pellimor_data";
-#endif
-}
 }  // namespace
 
 std::filesystem::path persistent_data_path() {
   auto& p = data_path();
   if (p.empty()) {
+    // Never a folder the player did not choose: without one, saving is off (and said).
+    std::string why;
     if (const char* env = std::getenv("PELLIMOR_DATA_DIR"); env && *env)
       p = env;
     else
-      p = platform_data_folder();
-    create_folder(p);
+      p = platform_data_folder(&why);
+    prepare_data_folder(p, why);
   }
   return p;
 }
 
 void set_persistent_data_path(const std::filesystem::path& p) {
   data_path() = p;
-  if (!p.empty()) create_folder(p);
+  if (!p.empty()) prepare_data_folder(p);
 }
 
 bool create_folder(const std::filesystem::path& p) {
@@ -78,15 +66,6 @@ bool create_folder(const std::filesystem::path& p) {
 bool exists(const std::filesystem::path& p) {
   std::error_code ec;
   return std::filesystem::exists(p, ec);
-}
-
-std::optional<std::string> read_text(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
 }
 
 bool write_text_atomic(const std::filesystem::path& p, std::string_view text, std::string* why) {

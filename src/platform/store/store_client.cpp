@@ -6,8 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/app/launch_options.hpp"
-#include "platform/core/log.hpp"
 #include "platform/io/file_system.hpp"
+#include "platform/io/json_text.hpp"
+#include "platform/io/player_files.hpp"
 
 namespace engine::store {
 namespace {
@@ -34,16 +35,24 @@ state& st() {
 
 std::filesystem::path file_path() { return io::persistent_data_path() / c_file_name; }
 
-// The file is the client's own record; anything unreadable counts as nothing achieved.
+const io::player_file k_achievements_file{"achievements", "成就记录", "the game goes on with none achieved",
+                                          "已获得的成就从零开始。"};
+
+// The file is the client's own record; a damaged one is kept aside and counts as nothing achieved.
 void read_file() {
   auto& s = st();
   s.achieved.clear();
-  auto text = io::read_text(file_path());
+  const auto path = file_path();
+  auto text = io::read_player_file(path, k_achievements_file);
   if (!text) return;
-  auto doc = nlohmann::json::parse(*text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return;
-  auto it = doc.find("achievements");
-  if (it == doc.end() || !it->is_object()) return;
+  io::json_fault fault;
+  auto doc = io::try_parse_json(*text, &fault);
+  if (!doc || !doc->is_object()) {
+    io::player_file_damaged(path, k_achievements_file, doc ? "not a JSON object" : fault.brief());
+    return;
+  }
+  auto it = doc->find("achievements");
+  if (it == doc->end() || !it->is_object()) return;
   for (const auto& [id, value] : it->items())
     if (value.is_boolean() && value.get<bool>()) s.achieved.insert(id);
 }
@@ -109,10 +118,7 @@ bool store_stats() {
   for (const auto& id : s.achieved) doc["achievements"][id] = true;
   const auto folder = io::persistent_data_path();
   io::create_folder(folder);
-  std::string why;
-  if (io::write_text_atomic(folder / c_file_name, doc.dump(4) + "\n", &why)) return true;
-  log::warning("store: achievements not saved: " + why);
-  return false;
+  return io::save_player_file(folder / c_file_name, doc.dump(4) + "\n", k_achievements_file);
 }
 
 namespace control {
