@@ -1,6 +1,8 @@
 #include "platform/app/launch_options.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace engine {
 
@@ -24,27 +26,28 @@ const launch_options& current_launch() { return current(); }
 void set_current_launch(const launch_options& o) { current() = o; }
 
 std::string launch_help() {
-  std::string h =
-      "usage: pellimor [options]\n"
-      "  --scene NAME              start at this scene (default: the first of the scene list)\n"
-      "  --frames N                run N frames, then exit\n"
-      "  --fixed-frame-time S      advance the clock by S seconds per frame\n"
-      "  --input-script FILE       replay an input timeline\n"
-      "  --record-input FILE       write this run's inputs as a timeline to replay\n"
-      "  --seed N                  seed the random generator\n"
-      "  --data-dir DIR            persistent data folder\n"
-      "  --headless                draw off-screen (no window)\n"
-      "  --no-render               simulate without drawing\n"
-      "  --quit-on-scene NAME[:N]  exit with 0 when this scene loads (the N-th time)\n"
-      "  --screenshot FILE         write the composed frame as PNG\n"
-      "  --screenshot-frame N      ... of the Nth frame, 1 the first (default: the last)\n"
-      "  --size WxH                window size (default 1280x720)\n"
-      "  --help                    this text\n";
-  for (auto& d : declared_options()) {
-    std::string left = "  " + d.name + (d.takes_value ? " VALUE" : "");
-    if (left.size() < 28) left.resize(28, ' ');
-    h += left + d.help + "\n";
-  }
+  std::vector<std::pair<std::string, std::string>> rows = {
+      {"--scene NAME", "start at this scene (default: the first of the scene list)"},
+      {"--frames N", "run N frames, then exit"},
+      {"--fixed-frame-time S", "advance the clock by S seconds per frame"},
+      {"--input-script FILE", "replay an input timeline"},
+      {"--record-input FILE", "write this run's inputs as a timeline to replay"},
+      {"--seed N", "seed the random generator"},
+      {"--data-dir DIR", "persistent data folder"},
+      {"--headless", "draw off-screen (no window)"},
+      {"--no-render", "simulate without drawing"},
+      {"--quit-on-scene NAME[:N]", "exit with 0 when this scene loads (the N-th time)"},
+      {"--screenshot FILE", "write the composed frame as PNG"},
+      {"--screenshot-frame N", "... of the Nth frame, 1 the first (default: the last)"},
+      {"--size WxH", "window size (default 1280x720)"},
+      {"--help", "this text"},
+  };
+  for (auto& d : declared_options()) rows.emplace_back(d.name + (d.takes_value ? " VALUE" : ""), d.help);
+  // One column for the texts, two spaces clear of the longest option.
+  std::size_t column = 0;
+  for (auto& [left, help] : rows) column = std::max(column, left.size());
+  std::string h = "usage: pellimor [options]\n";
+  for (auto& [left, help] : rows) h += "  " + left + std::string(column + 2 - left.size(), ' ') + help + "\n";
   return h;
 }
 
