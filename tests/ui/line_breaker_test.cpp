@@ -36,6 +36,9 @@ TEST(line_breaker, breaks_lines) {
       {"newlines", "ab\ncd\n", 100, {"ab", "cd", ""}},
       {"no width wraps only at newlines", "欢迎来到佩利莫尔 ok", 0, {"欢迎来到佩利莫尔 ok"}},
       {"empty", "", 50, {""}},
+      // The breaking library reads U+FFFF as the end of the text and stopped the game on an
+      // assertion (found by the text layout fuzz harness).
+      {"a noncharacter is a letter like any other", "ab\uFFFFcd e", 30, {"ab\uFFFF", "cd ", "e"}},
   };
   for (const auto& c : cases) EXPECT_EQ(lines_of(c.text, c.width), c.lines) << c.name;
 }

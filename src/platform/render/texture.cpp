@@ -117,6 +117,36 @@ std::map<std::string, std::unique_ptr<texture>>& loaded_textures() {
 }
 }  // namespace
 
+namespace {
+// The PNG's chunks, checked before the decoder sees them: it allocates what a data chunk claims
+// before finding the file shorter, and copies an empty first data chunk from nowhere (a null
+// pointer, which the sanitizer build stops at). Empty data chunks add nothing and are left out.
+bool check_chunks(std::string& png, std::string* why) {
+  constexpr std::size_t signature = 8, header = 8, crc = 4;
+  std::string out = png.substr(0, signature);
+  std::size_t at = signature;
+  while (at < png.size()) {
+    if (png.size() - at < header) {
+      if (why) *why = "damaged: cut short inside a chunk's header";
+      return false;
+    }
+    const auto* p = reinterpret_cast<const unsigned char*>(png.data() + at);
+    const std::uint64_t length = (std::uint64_t{p[0]} << 24) | (std::uint64_t{p[1]} << 16) | (std::uint64_t{p[2]} << 8) | p[3];
+    const std::uint64_t whole = header + length + crc;
+    if (whole > png.size() - at) {
+      if (why)
+        *why = "damaged: a chunk of " + std::to_string(length) + " bytes where " + std::to_string(png.size() - at) +
+               " are left";
+      return false;
+    }
+    if (!(length == 0 && png.compare(at + 4, 4, "IDAT") == 0)) out.append(png, at, static_cast<std::size_t>(whole));
+    at += static_cast<std::size_t>(whole);
+  }
+  png = std::move(out);
+  return true;
+}
+}  // namespace
+
 bool texture::read_png_size(const std::string& file, int& width, int& height, std::string* why) {
   auto fail = [&](const std::string& reason) {
     if (why) *why = file + ": " + reason;
@@ -128,6 +158,8 @@ bool texture::read_png_size(const std::string& file, int& width, int& height, st
   if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.text.data()), static_cast<int>(bytes.text.size()), &w,
                              &h, &channels))
     return fail(std::string("not a readable PNG (") + (stbi_failure_reason() ? stbi_failure_reason() : "no header") + ")");
+  std::string damage;
+  if (!check_chunks(bytes.text, &damage)) return fail(damage);
   // The header says how much the decoder will ask for: checked before anything is allocated.
   if (w <= 0 || h <= 0 || w > c_max_side || h > c_max_side ||
       static_cast<std::int64_t>(w) * h > static_cast<std::int64_t>(c_max_pixels))
@@ -166,9 +198,12 @@ texture* texture::load(const std::string& path) {
       // The header again, before the decoder allocates what it claims.
       if (!stbi_info_from_memory(data, size, &iw, &ih, &channels) || iw != w || ih != h) {
         problem = file.string() + ": changed since it was loaded";
+      } else if (!check_chunks(bytes.text, &problem)) {
+        problem = file.string() + ": " + problem;
       } else {
         stbi_set_flip_vertically_on_load(1);
-        stbi_uc* pixels = stbi_load_from_memory(data, size, &fw, &fh, &channels, 4);
+        stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.text.data()),
+                                                static_cast<int>(bytes.text.size()), &fw, &fh, &channels, 4);
         if (pixels && fw == w && fh == h)
           std::copy(pixels, pixels + px.size(), px.begin());
         else

@@ -87,6 +87,10 @@ std::vector<bool> line_breaker::break_opportunities(const std::u32string& s) {
   // Chinese tailoring (curly quotes open and close) whenever the text holds Chinese.
   const bool chinese = std::any_of(s.begin(), s.end(), is_cjk);
   std::vector<utf32_t> units(s.begin(), s.end());
+  // The library reads U+FFFF as the end of the text (and then stops on an assertion): a
+  // noncharacter breaks like the replacement character.
+  for (auto& u : units)
+    if (u == 0xFFFF || u > 0x10FFFF) u = 0xFFFD;
   std::vector<char> brks(s.size());
   set_linebreaks_utf32(units.data(), units.size(), chinese ? "zh" : nullptr, brks.data());
   // brks[k] is the break after s[k].
