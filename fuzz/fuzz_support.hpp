@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.hpp"
+#include "platform/io/json_text.hpp"
 
 namespace fuzz {
 
@@ -17,9 +18,11 @@ inline std::string_view text_of(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
-// nullopt-like: a discarded document when the bytes are not JSON.
+// Parsed as the game parses every file (nesting bounded); a discarded document when the bytes
+// are not JSON.
 inline nlohmann::json json_of(const std::uint8_t* data, std::size_t size) {
-  return nlohmann::json::parse(text_of(data, size), nullptr, false);
+  auto j = engine::io::try_parse_json(text_of(data, size));
+  return j ? std::move(*j) : nlohmann::json(nlohmann::json::value_t::discarded);
 }
 
 // Warnings about bad input are expected by the thousand: they go nowhere.

@@ -4,6 +4,9 @@
 
 namespace engine::notices {
 namespace {
+// A run that keeps posting (a test, a fuzzer) keeps only the latest.
+constexpr std::size_t c_kept = 64;
+
 struct state {
   std::vector<std::string> pending;
   std::vector<std::string> posted;
@@ -16,8 +19,10 @@ state& st() {
 
 void post(std::string_view log_line, const std::string& screen_text) {
   log::error(log_line);
-  st().pending.push_back(screen_text);
-  st().posted.push_back(screen_text);
+  for (auto* list : {&st().pending, &st().posted}) {
+    if (list->size() >= c_kept) list->erase(list->begin());
+    list->push_back(screen_text);
+  }
 }
 
 std::vector<std::string> take_pending() {

@@ -11,7 +11,7 @@ namespace engine::notices {
 void post(std::string_view log_line, const std::string& screen_text);
 // The screen texts not yet shown, oldest first; the interface takes them.
 std::vector<std::string> take_pending();
-// Every screen text posted in this run.
+// The screen texts posted in this run (the latest few dozen).
 const std::vector<std::string>& posted();
 
 namespace control {
