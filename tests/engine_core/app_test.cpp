@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -43,6 +44,24 @@ TEST(binary, bad_command_lines_exit_non_zero) {
   auto help = run("--help");
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.output.find("--input-script"), std::string::npos);
+}
+
+TEST(binary, help_sets_every_text_in_one_column) {
+  auto help = run("--help");
+  std::istringstream lines(help.output);
+  std::string line;
+  std::size_t column = 0;
+  int options = 0;
+  while (std::getline(lines, line)) {
+    if (line.rfind("  --", 0) != 0) continue;
+    ++options;
+    const std::size_t gap = line.find("  ", 2);
+    ASSERT_NE(gap, std::string::npos) << line;
+    const std::size_t text = line.find_first_not_of(' ', gap);
+    if (column == 0) column = text;
+    EXPECT_EQ(text, column) << line;
+  }
+  EXPECT_GT(options, 20);
 }
 
 TEST(binary, quits_when_the_named_scene_loads) {

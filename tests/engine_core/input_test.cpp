@@ -93,6 +93,18 @@ TEST(scripted_input, gamepad_buttons_and_axes) {
   EXPECT_FLOAT_EQ(in::gamepad_axis(in::pad_axis::left_y), 0.0f);
 }
 
+TEST(scripted_input, a_timeline_that_is_no_file_is_refused_by_name) {
+  // /dev/zero was read until memory ran out and ended in "std::bad_alloc".
+  for (const char* path : {"/dev/zero", "/", "/no/such/timeline.json"}) {
+    try {
+      (void)in::scripted_input::from_file(path);
+      ADD_FAILURE() << path;
+    } catch (const engine::data_error& e) {
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST(scripted_input, bad_timelines_are_data_errors_naming_the_event_and_member) {
   struct bad_case {
     json event;

@@ -116,6 +116,12 @@ TEST_F(scenes, lookups_by_path_and_type) {
   EXPECT_EQ(child->get_component_in_parent<test::recorder>(), wr.find("/a_root")->get_component<test::recorder>());
 }
 
+json nested_children(int depth) {
+  json o = {{"name", "leaf"}};
+  for (int i = 0; i < depth; ++i) o = {{"name", "n"}, {"children", {o}}};
+  return o;
+}
+
 struct bad_case {
   const char* name;
   json doc;
@@ -167,7 +173,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "m_local"},
         bad_case{"absolute_template_path", {{"objects", {{{"name", "x"}, {"template", "/etc/hostname"}}}}}, "/etc/hostname"},
         bad_case{"template_path_climbing_out", {{"objects", {{{"name", "x"}, {"template", "gameobjects/../../x"}}}}},
-                 "../"}),
+                 "../"},
+        // Built until the stack ran out.
+        bad_case{"template_that_holds_itself", {{"objects", {{{"name", "x"}, {"template", "gameobjects/holds_itself"}}}}},
+                 "objects nest more than 64 deep"},
+        bad_case{"objects_nested_too_deep", {{"objects", {nested_children(70)}}}, "objects nest more than 64 deep"},
+        bad_case{"a_name_of_megabytes", {{"objects", {{{"name", std::string(2 << 20, 'n')}}}}}, "at most 1000"},
+        bad_case{"a_type_with_a_nul", {{"objects", {{{"name", "x"}, {"components", {{{"type", std::string("no\0such", 7)}}}}}}}},
+                 "no\\0such"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(scene_list, when_there_is_none_the_error_says_where_the_game_looked) {
+  const auto roots = engine::resources::roots();
+  const auto nowhere = std::filesystem::temp_directory_path() / "pellimor_no_assets_here";
+  engine::resources::set_roots({nowhere});
+  const std::string why = engine::scene_manager::no_scenes_reason();
+  engine::resources::set_roots(roots);
+  EXPECT_NE(why.find("scenes/scene_list.json"), std::string::npos) << why;
+  EXPECT_NE(why.find(nowhere.string() + " (no such folder)"), std::string::npos) << why;
+}
 
 }  // namespace

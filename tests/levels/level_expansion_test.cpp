@@ -152,6 +152,10 @@ TEST(level_expansion, bad_descriptions_name_what_is_wrong) {
       {{{"widths", {{0, 1e300}}}}, "widths"},
       {{{"things", {{{"kind", "polyp"}, {"at", 3}, {"scale", 1e300}}}}}, "things[0].scale"},
       {{{"waypoint_spacing", 1e300}}, "waypoint_spacing"},
+      // A refused template path once named neither the file nor the member; a NUL cut the line.
+      {{{"things", {{{"kind", "polyp"}, {"at", 3}, {"template", "/etc/passwd"}}}}}, "things[0].template: resource path"},
+      {{{"things", {{{"kind", "polyp"}, {"at", 3}, {"template", "gameobjects/../../x"}}}}}, "things[0].template"},
+      {{{"things", {{{"kind", std::string("coin\0x", 6)}, {"at", 3}}}}}, "coin\\0x"},
   };
   for (const auto& r : rows) {
     try {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/help_lib.hpp"
+#include "platform/app/headless_world.hpp"
+#include "platform/display/display.hpp"
 #include "settings/help_lib_settings.hpp"
 
 namespace help_lib = pellimor::help_lib;
@@ -29,4 +31,16 @@ TEST(supported_resolutions, each_size_once_at_its_first_listing) {
   EXPECT_EQ(help_lib::get_supported_resolutions(platform),
             (std::vector<res>{{1920, 1080, 60}, {1280, 720, 60}, {800, 600, 75}}));
   EXPECT_FALSE(help_lib::get_supported_resolutions().empty());
+}
+
+TEST(supported_resolutions, a_display_without_a_screen_offers_no_size_of_nothing) {
+  // The off-screen driver reports one mode of 0x0; the list offers the window's size instead.
+  engine::headless_world w{{.rendering = true, .width = 640, .height = 360}};
+  for (const auto& r : engine::display::supported_resolutions()) {
+    EXPECT_GT(r.width, 0);
+    EXPECT_GT(r.height, 0);
+  }
+  const auto largest = engine::display::largest_resolution();
+  EXPECT_GE(largest.width, 640);
+  EXPECT_GE(largest.height, 360);
 }

@@ -62,6 +62,32 @@ TEST(system_language, device_language_and_culture_choose_the_first_run_language)
   }
 }
 
+TEST(system_language, the_environment_speaks_in_the_posix_order) {
+  struct env_case {
+    const char *lc_all, *lc_messages, *lang;
+    language_type expected;
+  };
+  const env_case cases[] = {
+      {"zh_CN.UTF-8", "de_DE.UTF-8", "en_US.UTF-8", language_type::chinese_simplifed},
+      {"", "de_DE.UTF-8", "en_US.UTF-8", language_type::german},
+      {nullptr, nullptr, "fr_FR.UTF-8", language_type::french},
+      {nullptr, "pt_BR.UTF-8@euro", "en_US", language_type::brazilian},
+      {"C", "ru_RU.UTF-8", "ru_RU.UTF-8", language_type::english},
+      {"POSIX", nullptr, "ja_JP", language_type::english},
+  };
+  const auto set = [](const char* name, const char* v) { v ? setenv(name, v, 1) : unsetenv(name); };
+  unsetenv("PELLIMOR_LOCALE");
+  for (const auto& c : cases) {
+    set("LC_ALL", c.lc_all);
+    set("LC_MESSAGES", c.lc_messages);
+    set("LANG", c.lang);
+    EXPECT_EQ(help_lib::get_system_language(), c.expected) << (c.lc_all ? c.lc_all : "-") << " " << c.lang;
+  }
+  unsetenv("LC_ALL");
+  unsetenv("LC_MESSAGES");
+  unsetenv("LANG");
+}
+
 TEST(system_language, a_first_run_stores_it_as_the_language_option) {
   for (auto [tag, expected] : {std::pair{"uk-UA", 0}, {"pt-PT", 0}, {"pt-BR", 5}}) {
     locale_env env(tag);

@@ -113,6 +113,8 @@ TEST_F(options, window_size_rules) {
       {R"({"windowed": 1, "window_width": 800, "window_height": -5})", 800, k_screen_h},
       {R"({"windowed": 1, "window_width": 800, "window_height": 600})", 800, 600},
       {R"({"windowed": 0, "window_width": 800, "window_height": 600})", k_screen_w, k_screen_h},
+      {R"({"windowed": 1, "window_width": 0, "window_height": 0})", k_screen_w, k_screen_h},
+      {R"({"windowed": 1, "window_width": 100000, "window_height": 600})", k_screen_w, 600},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -136,6 +138,23 @@ TEST_F(options, values_out_of_range_take_their_defaults) {
             "windowed": 1, "window_width": 1024, "window_height": 768, "vsync": 0, "dithering": 0})");
   game_options::read_options_file();
   EXPECT_EQ(now(), (holder{30, 1, 0, 0, 1, 1024, 768, 0, 0, 10, 11}));
+}
+
+TEST_F(options, nothing_out_of_range_is_ever_stored) {
+  // What the menu or any code left in the holder is checked like input before it is written.
+  game_options::s_windowed = 1;
+  game_options::s_window_width = 0;
+  game_options::s_window_height = 0;
+  game_options::s_look_sensitivity = 31;
+  game_options::s_music_volume = -1;
+  game_options::s_language = 12;
+  ASSERT_TRUE(game_options::write_options_file());
+  auto doc = nlohmann::json::parse(read());
+  EXPECT_EQ(doc["window_width"], k_screen_w);
+  EXPECT_EQ(doc["window_height"], k_screen_h);
+  EXPECT_EQ(doc["look_sensitivity"], 10);
+  EXPECT_EQ(doc["music_volume"], 10);
+  EXPECT_EQ(doc["language"], 6);
 }
 
 TEST_F(options, a_crash_during_a_save_leaves_the_old_file_readable) {

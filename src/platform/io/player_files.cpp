@@ -192,9 +192,23 @@ bool save_player_file(const fs::path& p, std::string_view text, const player_fil
 
 std::optional<fs::path> keep_damaged_copy(const fs::path& p, std::string* why) {
   const fs::path base = fs::path(p).concat(".damaged-" + stamp());
-  fs::path target = base;
+  // More within the same second are numbered after the highest there, so that the names still
+  // sort oldest first once older ones are gone.
+  int highest = 0;
   std::error_code ec;
-  for (int k = 2; fs::exists(fs::symlink_status(target, ec)); ++k) target = fs::path(base).concat("-" + std::to_string(k));
+  const std::string name = base.filename().string();
+  for (const auto& e : fs::directory_iterator(base.has_parent_path() ? base.parent_path() : fs::path("."), ec)) {
+    const std::string other = e.path().filename().string();
+    if (other == name) highest = std::max(highest, 1);
+    if (other.size() == name.size() + 4 && other.rfind(name + "-", 0) == 0)
+      highest = std::max(highest, std::atoi(other.c_str() + name.size() + 1));
+  }
+  fs::path target = base;
+  if (highest > 0) {
+    char n[16];
+    std::snprintf(n, sizeof n, "-%03d", std::min(highest + 1, 999));
+    target = fs::path(base).concat(n);
+  }
   if (std::rename(p.c_str(), target.c_str()) != 0) {
     if (why) *why = std::strerror(errno);
     return std::nullopt;
