@@ -1,7 +1,5 @@
 #include "platform/io/file_system.hpp"
 
-#include "platform/io/player_files.hpp"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +11,8 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
+
+#include "platform/io/player_files.hpp"
 
 namespace engine::io {
 namespace {

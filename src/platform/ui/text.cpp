@@ -193,6 +193,12 @@ void text::rebuild(int px, int width_px, int height_px, int min_px) {
   m_column = static_cast<int>(m_alignment) % 3;
   m_top = row == 0 ? 0 : row == 1 ? (height_px - block) / 2 : height_px - block;
   m_ascender = m.ascender;
+  m_left = 0;
+  m_right = width_px;
+  for (const auto& l : m_lines) {
+    const std::int64_t x = m_column == 0 ? 0 : m_column == 1 ? (width_px - l.width) / 2 : width_px - l.width;
+    m_left = std::min(m_left, x), m_right = std::max(m_right, x + l.width);
+  }
 }
 
 void text::place_quads(const pixel_window& window) {
@@ -290,11 +296,7 @@ void text::populate(ui_mesh& mesh, const mat4& to_canvas, const color& tint) {
   // What lies outside the text's own reach does not tell windows apart: a text moved about
   // inside the target keeps its quads.
   const std::int64_t reach = 2 * static_cast<std::int64_t>(m_drawn_pixel_size) + 2;
-  std::int64_t left = 0, right = m_built_width;
-  for (const auto& l : m_lines) {
-    const std::int64_t x = m_column == 0 ? 0 : m_column == 1 ? (m_built_width - l.width) / 2 : m_built_width - l.width;
-    left = std::min(left, x), right = std::max(right, x + l.width);
-  }
+  const std::int64_t left = m_left, right = m_right;
   // Lines may run upwards with a negative spacing.
   const std::int64_t first_baseline = m_top + m_ascender;
   const std::int64_t last_baseline = first_baseline + (static_cast<std::int64_t>(m_lines.size()) - 1) * m_line_height;

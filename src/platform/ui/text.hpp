@@ -111,6 +111,7 @@ class text : public graphic {
   // far apart they are, and which way they are aligned.
   std::vector<text_line> m_lines;
   std::int64_t m_top = 0, m_line_height = 0;
+  std::int64_t m_left = 0, m_right = 0;  // pixels the widest lines reach, from the left edge
   int m_ascender = 0, m_column = 0;
   bool m_dirty = true;
   int m_built_pixel_size = -1, m_built_width = -1, m_built_height = -1;
