@@ -65,7 +65,8 @@ function(pellimor_browser_page target)
   # The font, cut down to every character a text of the game can show.
   find_program(PYFTSUBSET pyftsubset REQUIRED)
   set(font_source /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
-  file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS ${PELLIMOR_ASSET_FOLDER}/*.json)
+  file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS ${PELLIMOR_ASSET_FOLDER}/*.json ${CMAKE_SOURCE_DIR}/src/*.cpp
+    ${CMAKE_SOURCE_DIR}/src/*.hpp)
   set(font ${CMAKE_BINARY_DIR}/fonts/pellimor.ttf)
   add_custom_command(OUTPUT ${font}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fonts

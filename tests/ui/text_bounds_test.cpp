@@ -90,6 +90,18 @@ TEST_F(text_bounds, only_glyphs_on_the_target_get_quads) {
   }
 }
 
+TEST_F(text_bounds, a_canvas_over_the_window_drawn_at_other_than_the_window_size_shows_its_text) {
+  // A browser's canvas has more (or fewer) pixels than the page's window; the window is 640 x 360.
+  label->set_text("设置文件无法读取，已另存为 /save/options.json.damaged");
+  rect->set_anchored_position({0, 150});  // near the top, where the 640 x 360 corner never reaches
+  for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(960, 540), glm::ivec2(512, 288)}) {
+    SCOPED_TRACE(size.x);
+    engine::ui::ui_mesh mesh;
+    engine::ui::ui_renderer::build(*canvas, size.x, size.y, mesh);
+    EXPECT_GT(mesh.vertices().size() / 4, 20u);
+  }
+}
+
 TEST_F(text_bounds, layout_holds_at_and_beyond_the_bounds) {
   struct bound_case {
     int font_size;

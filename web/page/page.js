@@ -159,7 +159,8 @@
     saveStore,
     print: (line) => console.log(line),
     // The game logs to stderr: errors stay errors, the rest is the game's ordinary log.
-    printErr: (line) => {
+    printErr: (text) => {
+      const line = text.replace(/\x1b\[[0-9;]*m/g, '');
       if (/^\[error\]|^pellimor: |^fatal/.test(line)) console.error(line);
       else if (/^\[warning\]/.test(line)) console.warn(line);
       else console.log(line);

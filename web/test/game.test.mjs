@@ -183,7 +183,12 @@ test('a damaged save in the browser store starts the game as a damaged file does
   const continueRow = await p.canvasStats(shot, entryBox(p, continueEntry));
   const newGameRow = await p.canvasStats(shot, entryBox(p, newGameEntry));
   assert.ok(continueRow.mean < newGameRow.mean, 'no saved game to continue: 继续游戏 is dim, the cursor on 新游戏');
-  assert.deepEqual(p.errors(), []);
+  // The damaged save is kept beside the new one, byte for byte, as on the desktop.
+  const kept = await p.page.evaluate(() => Module.FS.readdir('/save').filter((f) => f.startsWith('pdata.colon.damaged-'))
+    .map((f) => new TextDecoder().decode(Module.FS.readFile('/save/' + f))));
+  assert.deepEqual(kept, ['{"seq": 5, "prog0": [1, ']);
+  // The game's own log says it; the page's console shows that as the game's error line.
+  assert.ok(p.errors().every((e) => /cannot be read .* it is kept as/.test(e)), p.errors().join('\n'));
   await p.context.close();
 });
 

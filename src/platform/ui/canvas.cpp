@@ -140,9 +140,20 @@ std::vector<canvas*> canvas::topmost_first() {
   return out;
 }
 
+void canvas::laid_out_size(int& w, int& h) const {
+  if (m_laid_out_width > 0 && m_laid_out_height > 0) {
+    w = m_laid_out_width;
+    h = m_laid_out_height;
+  } else {
+    target_size(w, h);
+  }
+}
+
 void canvas::layout(int w, int h, const visitor& fn) {
   w = std::max(w, 1);
   h = std::max(h, 1);
+  m_laid_out_width = w;
+  m_laid_out_height = h;
   auto* scaler = game_object().get_component<canvas_scaler>();
   m_scale = scaler && scaler->enabled() ? scaler->scale_for(w, h) : 1.0f;
   if (m_scale <= 0.0f) m_scale = 1.0f;

@@ -48,6 +48,10 @@ class canvas : public component {
   vec2 window_to_target(vec2 window_point) const;
   // Canvas units per target pixel after the last layout.
   float scale_factor() const { return m_scale; }
+  // The target size of the layout under way, or of the last one: a canvas over the window is
+  // laid out in the window's pixels for its pointers and in the drawn picture's for drawing,
+  // which differ where the picture has more (or fewer) pixels than the window, as in a browser.
+  void laid_out_size(int& width, int& height) const;
   rect_transform& rect();
 
   // Lays the tree out for a target of this size and calls fn for every active object in
@@ -69,6 +73,7 @@ class canvas : public component {
              const visitor& fn);
   rect_transform* m_rect = nullptr;
   float m_scale = 1.0f;
+  int m_laid_out_width = 0, m_laid_out_height = 0;
 };
 
 }  // namespace engine::ui

@@ -277,7 +277,7 @@ void text::populate(ui_mesh& mesh, const mat4& to_canvas, const color& tint) {
                       std::numeric_limits<std::int64_t>::max() / 4, std::numeric_limits<std::int64_t>::max() / 4};
   if (const canvas* c = get_canvas()) {
     int tw = 0, th = 0;
-    c->target_size(tw, th);
+    c->laid_out_size(tw, th);
     const glm::dmat2 a(to_canvas[0][0], to_canvas[0][1], to_canvas[1][0], to_canvas[1][1]);
     const double det = glm::determinant(a);
     if (!(std::abs(det) > 1e-12)) return;
