@@ -2,7 +2,12 @@
 // fingers on the page, its pictures and the game's own log.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { newPlayer, startBrowser } from './browser.mjs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { newPlayer, pageFolder, startBrowser } from './browser.mjs';
+import { servePage } from '../tools/serve.mjs';
 
 let env;
 before(async () => {
@@ -56,6 +61,15 @@ const saved = (p, file) => p.page.evaluate((f) => {
     return null;
   }
 }, file);
+// Waits until a condition the page works out (perhaps asynchronously) holds.
+async function until(p, condition, timeout = 30000) {
+  const deadline = Date.now() + timeout;
+  while (Date.now() < deadline) {
+    if (await p.page.evaluate(condition)) return;
+    await p.page.waitForTimeout(200);
+  }
+  throw new Error('timed out waiting for ' + condition);
+}
 const setHidden = (p, hidden) => p.page.evaluate((h) => {
   // The page as a phone's browser leaves it when another app comes up (the test browser keeps
   // every page in the foreground, so its visibility is stated here).
@@ -148,10 +162,10 @@ test('after the first visit the page starts and plays offline', async () => {
   await p.scene('main_menu_scene');
   // The service worker has kept every file, and the page its sounds.
   await p.page.evaluate(() => navigator.serviceWorker.ready);
-  await p.page.waitForFunction(async () => {
+  await until(p, async () => {
     const keys = await caches.keys();
     return keys.some((k) => /^pellimor-[0-9a-f]{16}$/.test(k)) && keys.some((k) => k.startsWith('pellimor-sounds-'));
-  }, null, { timeout: 30000 });
+  });
   await p.context.setOffline(true);
   await p.page.reload();
   p.log.length = 0;
@@ -164,6 +178,37 @@ test('after the first visit the page starts and plays offline', async () => {
   assert.ok(picture.lit > 0.02, `the story plays: ${JSON.stringify(picture)}`);
   assert.deepEqual(p.errors(), []);
   await p.context.close();
+});
+
+test('a new version of the page takes the place of the old one in the offline cache', async () => {
+  // A copy of the page served on its own, so that the test can put the next build's service
+  // worker in its place.
+  const folder = mkdtempSync(join(tmpdir(), 'pellimor-page-'));
+  cpSync(pageFolder, folder, { recursive: true });
+  const served = await servePage(folder, 0);
+  const p = await newPlayer({ ...env, url: served.url });
+  try {
+    await p.open('no-ads&scene=main_menu_scene');
+    await p.scene('main_menu_scene');
+    const versions = () => p.page.evaluate(async () => (await caches.keys()).filter((k) => /^pellimor-[0-9a-f]{16}$/.test(k)));
+    await until(p, async () => (await caches.keys()).some((k) => /^pellimor-[0-9a-f]{16}$/.test(k)));
+    const [old] = await versions();
+    const sw = readFileSync(join(folder, 'sw.js'), 'utf8').replace(/const VERSION = '[0-9a-f]+'/, "const VERSION = 'ffffffffffffffff'");
+    writeFileSync(join(folder, 'sw.js'), sw);
+    writeFileSync(join(folder, 'sw.js.gz'), gzipSync(sw));
+    p.log.length = 0;
+    await p.page.reload();
+    await p.scene('main_menu_scene', { timeout: 30000 });
+    await until(p, async () => (await caches.keys()).includes('pellimor-ffffffffffffffff'));
+    await until(p, async () => (await caches.keys()).filter((k) => /^pellimor-[0-9a-f]{16}$/.test(k)).length === 1);
+    assert.deepEqual(await versions(), ['pellimor-ffffffffffffffff'], `the old version ${old} is gone`);
+    assert.ok((await p.page.evaluate(() => caches.keys())).some((k) => k.startsWith('pellimor-sounds-')), 'the sounds stay');
+    assert.deepEqual(p.errors(), []);
+  } finally {
+    await p.context.close();
+    await new Promise((done) => served.server.close(done));
+    rmSync(folder, { recursive: true, force: true });
+  }
 });
 
 test('a damaged save in the browser store starts the game as a damaged file does', async () => {
