@@ -110,6 +110,7 @@ void autopilot::on_scene_loaded(const std::string& name) {
     m_step_name.clear();
     m_step_frame = m_frames;
     m_step_time = engine::time::now();
+    m_wall_time = 0.0;
     return;
   }
   if (m_step_open && m_step_name.empty()) {
@@ -123,9 +124,9 @@ void autopilot::end_step_timing(const char* why) {
   if (!m_step_open) return;
   m_step_open = false;
   char line[256];
-  std::snprintf(line, sizeof line, "autoplay: step %s: %llu frames, %.1f s%s%s",
+  std::snprintf(line, sizeof line, "autoplay: step %s: %llu frames, %.1f s (against the wall %.1f s)%s%s",
                 m_step_name.empty() ? "?" : m_step_name.c_str(), static_cast<unsigned long long>(m_frames - m_step_frame),
-                engine::time::now() - m_step_time, *why ? " " : "", why);
+                engine::time::now() - m_step_time, m_wall_time, *why ? " " : "", why);
   engine::log::info(line);
 }
 
@@ -214,6 +215,11 @@ void autopilot::begin_frame() {
     m_frame_set = true;
   }
   m_hands.observe(m_view, m_frame, playing && m_was_playing);
+  if (playing && m_was_playing && m_hands.moving()) {
+    const float dt = engine::time::delta();
+    if (dt > 0.0f && glm::length(m_eye - m_last_eye) < c_still_speed * dt) m_wall_time += dt;
+  }
+  m_last_eye = m_eye;
   if (prompt) {
     // A scan result ends the scan under way.
     auto* result = help_lib::get_scan_result_ui();

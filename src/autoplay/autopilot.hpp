@@ -13,7 +13,8 @@
 // descriptions. Between the steps it taps and presses Enter through the logo, the menu, the
 // dialogues and the ending (autopilot_story). It never calls the game or writes its state.
 //
-// It writes one line per step to the log: "autoplay: step <scene>: <frames> frames, <s> s".
+// It writes one line per step to the log: "autoplay: step <scene>: <frames> frames, <s> s
+// (against the wall <w> s)", w the game time it held a movement key while the view stood still.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -37,6 +38,8 @@ class autopilot : public engine::subsystem {
   static constexpr float c_walled_time = 3.0f;
   // The laser stays off with the shotgun shell this near the crosshair.
   static constexpr float c_shell_margin_degrees = 15.0f;
+  // Slower than this (units per second) with a movement key held, the view is held by the wall.
+  static constexpr float c_still_speed = 0.1f;
 
   enum class action { none, scan, grab, cut, burn, flush, visit };
 
@@ -127,6 +130,10 @@ class autopilot : public engine::subsystem {
   double m_step_time = 0.0;
   // A step is being timed and its log line is still due.
   bool m_step_open = false;
+  // Game time this step with a movement key held and the view all but still (under
+  // c_still_speed): held by the wall, or by a fold. Where the view was last frame.
+  double m_wall_time = 0.0;
+  engine::vec3 m_last_eye{0.0f};
   // Frames since the run started.
   std::uint64_t m_frames = 0;
 };

@@ -124,4 +124,10 @@ void autopilot_hands::apply(bool looking) {
   m_want_look = vec2(0.0f);
 }
 
+bool autopilot_hands::moving() const {
+  for (auto k : {in::key::w, in::key::a, in::key::s, in::key::d, in::key::e, in::key::q})
+    if (m_down_keys.count(k)) return true;
+  return false;
+}
+
 }  // namespace pellimor

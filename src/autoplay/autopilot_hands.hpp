@@ -23,6 +23,8 @@ class autopilot_hands {
   void tap(engine::input::key k) { m_tap_keys.insert(k); }
   void set_fire(bool held) { m_want_fire = held; }
   bool fire_held() const { return m_fire_down; }
+  // A movement key (WASD, E or Q) is down as last sent.
+  bool moving() const;
   // A click on the screen: the button goes down this frame (after a frame up if it was held).
   void tap_pointer() { m_want_tap = true; }
   // Turns the view towards a direction, at most max_step degrees on each axis this frame.

@@ -41,9 +41,9 @@ result run::launch(const std::string& options, const std::string& quit_on, int f
   if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
   std::ifstream log_in(m_dir / "log.txt");
   r.log.assign(std::istreambuf_iterator<char>(log_in), {});
-  const std::regex line(R"(autoplay: step (\S+): (\d+) frames, ([0-9.]+) s\n)");
+  const std::regex line(R"(autoplay: step (\S+): (\d+) frames, ([0-9.]+) s \(against the wall ([0-9.]+) s\)\n)");
   for (std::sregex_iterator it(r.log.begin(), r.log.end(), line), end; it != end; ++it)
-    r.steps.push_back({(*it)[1].str(), std::stol((*it)[2].str()), std::stod((*it)[3].str())});
+    r.steps.push_back({(*it)[1].str(), std::stol((*it)[2].str()), std::stod((*it)[3].str()), std::stod((*it)[4].str())});
   std::ifstream in(m_dir / "pdata.colon");
   r.progress = nlohmann::json::parse(in, nullptr, false);
   return r;

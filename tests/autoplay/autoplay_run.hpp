@@ -13,12 +13,13 @@ struct step_timing {
   std::string scene;
   long frames;
   double seconds;
+  double wall_seconds;  // held still against the wall with a movement key down
 };
 
 struct result {
   int exit_code = -1;  // -1 when the game did not exit by itself
   std::string log;
-  std::vector<step_timing> steps;  // "autoplay: step <scene>: <frames> frames, <s> s" lines, in order
+  std::vector<step_timing> steps;  // "autoplay: step <scene>: <frames> frames, <s> s (against the wall <w> s)", in order
   nlohmann::json progress;         // the progress record as the run left it (discarded if unreadable)
 };
 
