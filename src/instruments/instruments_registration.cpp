@@ -3,6 +3,7 @@
 #include "instruments/cutter.hpp"
 #include "instruments/flusher.hpp"
 #include "instruments/grabber.hpp"
+#include "instruments/instrument_clearance.hpp"
 #include "instruments/laser.hpp"
 #include "instruments/scan_progress_ui.hpp"
 #include "instruments/scanner.hpp"
@@ -30,6 +31,7 @@ const engine::registration<cutter> k_cutter("cutter", [](auto& f) {
 const engine::registration<laser> k_laser("laser", [](auto& f) { positions(f); });
 const engine::registration<flusher> k_flusher("flusher", [](auto& f) { positions(f); });
 const engine::registration<scan_progress_ui> k_scan_progress_ui("scan_progress_ui");
+const engine::registration<instrument_clearance> k_instrument_clearance("instrument_clearance");
 const engine::registration<camera_mount> k_camera_mount("camera_mount", [](auto& f) {
   f.field("m_parent_path", &camera_mount::m_parent_path);
 });

@@ -28,6 +28,18 @@ class gameplay_camera : public generic_singleton<gameplay_camera> {
   static constexpr float c_mouse_look_scale = 0.1f;
   static constexpr float c_jitter_range = 0.6f;       // degrees at weight 1
   static constexpr float c_pitch_limit = 80.0f;
+  // Gliding along the wall. The wall is looked for this far past the body's own surface, ahead
+  // of where it is going.
+  static constexpr float c_wall_skin = 0.06f;
+  // With forward held, the share of the push the wall takes that goes the free way instead,
+  // and how much of that aims back towards the middle of the lumen (per unit off it).
+  static constexpr float c_free_way_share = 1.0f;
+  static constexpr float c_centre_pull = 0.45f;
+  // Pushed into the wall this long, the view too turns towards the free way, at up to this rate
+  // (degrees per second), until it looks within c_steer_done of it; any look input stops it.
+  static constexpr float c_steer_delay = 0.25f;
+  static constexpr float c_steer_rate = 50.0f;
+  static constexpr float c_steer_done = 12.0f;
 
   bool b_useMobile = true;
   StickController* c_joystickCom = nullptr;
@@ -46,6 +58,17 @@ class gameplay_camera : public generic_singleton<gameplay_camera> {
   engine::camera* m_camera = nullptr;
   // The shake, 0..1 of c_jitter_range, that the cutter's spinning blade sets.
   float m_jitter_weight = 0.0f;
+  // Gliding: how long forward has been pushing into the wall, which way along the lumen the push
+  // goes (+1 the path's own way, -1 back, 0 undecided; kept while the push lasts so that a bend
+  // past a right angle does not turn it round), the free way it was last sent, whether the view
+  // is turning towards it, and the lumen segment it was found on.
+  float m_pushed_time = 0.0f;
+  int m_glide_sign = 0;
+  engine::vec3 m_free_way{0.0f, 0.0f, 1.0f};
+  bool m_steering = false;
+  int m_lumen_segment = -1;
+  // The body's radius, from its sphere collider (0: no collider, no gliding).
+  float m_body_radius = 0.0f;
 
   void awake() override;
   void start() override;
@@ -66,9 +89,15 @@ class gameplay_camera : public generic_singleton<gameplay_camera> {
 
   // Pitch wraps once each way past ±360 and is then clamped.
   static float clamp_angle(float angle, float min, float max);
+  // The yaw and pitch (degrees, from a start rotation) that look along a direction.
+  static engine::vec2 angles_towards(const engine::quat& start_rotation, const engine::vec3& direction);
 
  private:
   void compute_rotation(engine::vec2 axis_input);
+  // The velocity the body is given: `desired`, slid along the wall it would run into, and with
+  // forward held sent the free way along the lumen.
+  engine::vec3 glide(const engine::vec3& desired);
+  void steer(const engine::vec2& look_input);
 };
 
 }  // namespace pellimor
