@@ -4,6 +4,7 @@
 
 #include "frame/help_lib.hpp"
 #include "frame/kinds.hpp"
+#include "instruments/instrument_lib.hpp"
 #include "instruments/weapon_desc_ui.hpp"
 #include "menus/fade_from_black_graphic.hpp"
 #include "menus/fade_to_black_graphic.hpp"
@@ -60,10 +61,10 @@ bool autopilot_eyes::clear_line(const vec3& eye, const vec3& point, const thing*
   return hit.collider->game_object().get_component_in_parent<thing>() == target;
 }
 
-thing* autopilot_eyes::under_crosshair(const vec3& eye, const vec3& forward, float reach) {
-  engine::raycast_hit hit;
-  if (!engine::physics::raycast(eye, forward, reach, help_lib::c_scan_mask, hit) || !hit.collider) return nullptr;
-  return hit.collider->game_object().get_component_in_parent<thing>();
+thing* autopilot_eyes::under_crosshair(const vec3&, const vec3&, float reach) {
+  // What the instruments would act on, aim assist and all.
+  const auto aim = instrument_lib::look(reach, help_lib::c_scan_mask);
+  return aim.hit ? instrument_lib::thing_of(aim.info) : nullptr;
 }
 
 void autopilot_eyes::look(const vec3& eye, const vec3& forward) {

@@ -42,7 +42,8 @@ class autopilot_eyes {
   seen* find(thing* t);
   // Whether the line from the eye to a point is clear of the wall and of other things.
   static bool clear_line(const engine::vec3& eye, const engine::vec3& point, const thing* target);
-  // The thing under the crosshair within `reach`, if any.
+  // The thing the instruments aim at within `reach` from the endoscope's own view (with the aim
+  // assist), if any; eye and forward are the view's as the autopilot saw it this frame.
   static thing* under_crosshair(const engine::vec3& eye, const engine::vec3& forward, float reach);
   // Loose: a kind that lies loose from the start, a piece blown off something, or a thing
   // that has moved off its place on the wall.

@@ -1,10 +1,14 @@
 #include "instruments/crosshair_ui.hpp"
 
+#include <cmath>
+
 #include "frame/help_lib.hpp"
 #include "platform/core/time.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "view/gameplay_camera.hpp"
 
 namespace pellimor {
 
@@ -20,7 +24,32 @@ void crosshair_ui::start() {
   game_object().set_active(false);
 }
 
+void crosshair_ui::show_at(const engine::vec3& world_point) {
+  auto* view = help_lib::get_gameplay_camera();
+  auto* cam = view ? view->m_camera : nullptr;
+  if (!cam) return show_at_centre();
+  const engine::vec4 v = cam->view_matrix() * engine::vec4(world_point, 1.0f);
+  const engine::vec4 c = cam->projection_matrix() * v;
+  if (v.z <= 0.0f || c.w <= 1e-6f) return show_at_centre();
+  // The canvas matches its height; the 3D view has the window's shape.
+  const engine::vec2 size(c_canvas_height * cam->aspect(), c_canvas_height);
+  m_target = engine::vec2(c.x / c.w, c.y / c.w) * 0.5f * size;
+}
+
+void crosshair_ui::show_at_centre() { m_target = engine::vec2(0.0f); }
+
 void crosshair_ui::update() {
+  if (m_graphic) {
+    if (auto* rt = m_graphic->game_object().get_component<engine::ui::rect_transform>()) {
+      const engine::vec2 at = rt->anchored_position();
+      if (at != m_target) {
+        const float k = 1.0f - std::exp(-c_follow_rate * engine::time::delta());
+        engine::vec2 next = at + (m_target - at) * k;
+        if (glm::length(m_target - next) < 0.5f) next = m_target;
+        rt->set_anchored_position(next);
+      }
+    }
+  }
   // The flash ends by itself, even while the instrument leaves the crosshair alone.
   if (m_refused_until >= 0.0f && engine::time::now() >= m_refused_until) {
     m_refused_until = -1.0f;

@@ -15,13 +15,19 @@ enum class crosshair_answer : int { none, working, refused };
 // answers the instrument: amber and a little larger while the instrument works on what it is
 // aimed at (the laser cauterising, the cutter biting), a short red flash when the instrument
 // tried and could not (a grab that closed on nothing or on what it cannot hold, a blade too
-// weak for what it grinds). The level controller shows it whenever an instrument is in hand.
+// weak for what it grinds). When the aim settles on a thing beside the centre of the view, the
+// crosshair moves onto it, so that it always marks what the instrument will act on. The level
+// controller shows it whenever an instrument is in hand.
 class crosshair_ui : public generic_singleton<crosshair_ui> {
  public:
   using answer = crosshair_answer;
 
   static constexpr float c_refused_time = 0.45f;
   static constexpr float c_working_scale = 1.3f;
+  // How quickly it follows the aim (share of the way per second, exponential).
+  static constexpr float c_follow_rate = 30.0f;
+  // The height its canvas is scaled to (its canvas_scaler matches the height).
+  static constexpr float c_canvas_height = 576.0f;
 
   engine::ui::graphic* m_graphic = nullptr;
   // The tints by what the aim finds: something within reach, nothing, work, a refusal.
@@ -38,6 +44,11 @@ class crosshair_ui : public generic_singleton<crosshair_ui> {
   void set_colour(bool _on_hit, answer _answer = answer::none);
   // Starts the red flash; it outlasts the frames' set_colour calls for c_refused_time.
   void refuse();
+  // Where the aim is: on a point of the world (seen by the 3D camera), or the view's centre.
+  void show_at(const engine::vec3& world_point);
+  void show_at_centre();
+  // Where it is heading, in canvas units from the centre of the screen.
+  engine::vec2 target_position() const { return m_target; }
   // What the crosshair shows now (a refusal that has not run out wins over work).
   answer shown() const;
 
@@ -47,6 +58,7 @@ class crosshair_ui : public generic_singleton<crosshair_ui> {
   // The last frame's set_colour arguments.
   answer m_answer = answer::none;
   bool m_on_hit = false;
+  engine::vec2 m_target{0.0f};
   void apply();
 };
 

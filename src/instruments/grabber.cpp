@@ -68,7 +68,10 @@ void grabber::on_weapon_state_update() {
   const auto aim = instrument_lib::cast(c_raycast_distance, mask);
 
   if (pressed && !m_is_deforming_colon && !m_is_snapping_back) {
-    grab(aim.hit, aim.info.point, aim.info.distance, aim.hit ? instrument_lib::thing_of(aim.info) : nullptr);
+    // Caught beside the centre of the view, the stretch is measured from where the view's own
+    // line stood at that distance, so that the wall does not jump as the jaws close.
+    const engine::vec3 at = aim.assisted ? aim.origin + aim.direction * aim.info.distance : aim.info.point;
+    grab(aim.hit, at, aim.info.distance, aim.hit ? instrument_lib::thing_of(aim.info) : nullptr);
   } else if (held) {
     if (m_is_deforming_colon) pull(aim.origin, aim.direction);
   } else if (released) {

@@ -1,5 +1,7 @@
 #include "instruments/instrument_lib.hpp"
 
+#include <cmath>
+
 #include "frame/help_lib.hpp"
 #include "instruments/crosshair_ui.hpp"
 #include "instruments/particle_emission_controller.hpp"
@@ -14,7 +16,15 @@
 
 namespace pellimor {
 
-instrument_lib::aim instrument_lib::cast(float length, std::uint32_t layer_mask) {
+namespace {
+bool on_layers(const thing& t, std::uint32_t mask) {
+  for (auto* c : t.m_collider)
+    if (c && c->enabled() && c->game_object().active_in_hierarchy() && (mask & (1u << c->game_object().layer()))) return true;
+  return false;
+}
+}  // namespace
+
+instrument_lib::aim instrument_lib::look(float length, std::uint32_t layer_mask) {
   aim a;
   auto* cam = help_lib::get_gameplay_camera();
   if (!cam) return a;
@@ -22,6 +32,46 @@ instrument_lib::aim instrument_lib::cast(float length, std::uint32_t layer_mask)
   a.origin = r.origin;
   a.direction = r.direction;
   a.hit = engine::physics::raycast(r.origin, r.direction, length, layer_mask, a.info);
+  if (glm::length(r.direction) < 0.5f) return a;
+  if (a.hit) {
+    const thing* under = thing_of(a.info);
+    if (under && under->m_thing_type != thing_type::colon && under->m_thing_type != thing_type::none) return a;
+  }
+  // The thing nearest the centre within the cone, if a ray reaches it.
+  const float cos_cone = std::cos(c_assist_degrees * engine::math::deg2rad);
+  float best_cos = cos_cone;
+  engine::raycast_hit best;
+  bool found = false;
+  for (thing* t : thing::in_play()) {
+    if (t->m_thing_type == thing_type::colon || t->m_thing_type == thing_type::none) continue;
+    if (!on_layers(*t, layer_mask)) continue;
+    const engine::vec3 to = t->rendered_centre() - r.origin;
+    const float d = glm::length(to);
+    if (d < 1e-4f || d > length) continue;
+    const float c = glm::dot(to / d, r.direction);
+    if (c <= best_cos) continue;
+    engine::raycast_hit h;
+    if (!engine::physics::raycast(r.origin, to / d, length, layer_mask, h) || thing_of(h) != t) continue;
+    best_cos = c;
+    best = h;
+    found = true;
+  }
+  if (found) {
+    a.hit = true;
+    a.info = best;
+    a.assisted = true;
+  }
+  return a;
+}
+
+instrument_lib::aim instrument_lib::cast(float length, std::uint32_t layer_mask) {
+  aim a = look(length, layer_mask);
+  if (auto* c = help_lib::get_crosshair_ui()) {
+    if (a.assisted)
+      c->show_at(a.info.point);
+    else
+      c->show_at_centre();
+  }
   return a;
 }
 

@@ -26,13 +26,24 @@ class instrument_lib {
   // The aiming ray of this frame and what it hit within its length.
   struct aim {
     engine::vec3 origin{0.0f};
-    engine::vec3 direction{0.0f};
+    engine::vec3 direction{0.0f};  // the view's centre line, whatever the aim settled on
     bool hit = false;
     engine::raycast_hit info;
+    // The aim settled on a thing near the centre rather than what lies under it.
+    bool assisted = false;
   };
 
-  // Casts the camera's centre ray; no camera, no hit.
+  // The help a phone's thumb needs: half the angle of the cone round the view's centre within
+  // which a thing in sight is aimed at in preference to what lies under the centre.
+  static constexpr float c_assist_degrees = 4.0f;
+
+  // What the instruments aim at this frame: the thing nearest the centre of the view within
+  // c_assist_degrees of it that a ray from the camera reaches with the same length and layers
+  // (the thing under the centre itself when there is one), else whatever the centre ray hits.
+  // It places the crosshair on the thing. No camera, no hit.
   static aim cast(float length, std::uint32_t layer_mask);
+  // The same without moving the crosshair (what the autopilot asks of it).
+  static aim look(float length, std::uint32_t layer_mask);
   // The thing on the hit collider or one of its ancestors, or null.
   static thing* thing_of(const engine::raycast_hit& hit);
   // "/3d_camera/hit_target" placed on the camera's forward axis.

@@ -72,6 +72,8 @@ void scanner::on_stowed() {
     if (r) r->set_enabled(false);
   m_spin_up_time = 0.0f;
   m_weapon_use_state = 0;
+  m_scan_kind = -1;
+  m_slip_time = 0.0f;
   clear_progress();
   if (auto* ui = help_lib::get_scan_progress_ui()) ui->game_object().set_active(false);
 }
@@ -91,8 +93,19 @@ void scanner::on_weapon_state_update() {
     float bar = 1.0f;
     show_panel = true;
     thing* th = aim.hit ? instrument_lib::thing_of(aim.info) : nullptr;
-    if (th && th->m_thing_type != thing_type::none) {
-      const auto type = static_cast<std::size_t>(th->m_thing_type);
+    int kind = th && th->m_thing_type != thing_type::none ? static_cast<int>(th->m_thing_type) : -1;
+    // A shaking hand that slips off a small thing onto the wall for a moment loses nothing.
+    const bool slipped = m_scan_kind >= 0 && m_scan_kind != static_cast<int>(thing_type::colon) && kind != m_scan_kind &&
+                         (kind < 0 || kind == static_cast<int>(thing_type::colon));
+    if (slipped && m_slip_time + engine::time::delta() <= c_slip_grace) {
+      m_slip_time += engine::time::delta();
+      kind = m_scan_kind;
+    } else {
+      m_slip_time = 0.0f;
+      m_scan_kind = kind;
+    }
+    if (kind >= 0) {
+      const auto type = static_cast<std::size_t>(kind);
       if (type < m_scan_progress.size()) {
         m_scan_progress[type] += engine::time::delta();
         m_scanned_last_frame[type] = 1;
@@ -110,6 +123,8 @@ void scanner::on_weapon_state_update() {
       m_weapon_use_state = 0;
     else
       reduce_scan_progress();
+    m_scan_kind = -1;
+    m_slip_time = 0.0f;
     spin_down();
   }
 

@@ -28,6 +28,9 @@ class scanner : public held_instrument<scanner, 1> {
  public:
   static constexpr float c_spin_up_time_max = 0.75f;
   static constexpr float c_ray_length = 5.5f;
+  // How long the aim may slip off the thing being scanned, onto the wall or into nothing, and
+  // the scan go on as if it had not.
+  static constexpr float c_slip_grace = 0.35f;
   // Turn of each spinner at full spin, hundreds of degrees per second.
   static constexpr std::array<float, 5> c_spinner_speeds{5.0f, -4.0f, 2.5f, 3.6f, -3.6f};
 
@@ -40,6 +43,9 @@ class scanner : public held_instrument<scanner, 1> {
   std::vector<float> m_scan_progress;
   // Per kind, 1 when it was scanned since the last decay step, which then spares it.
   std::vector<int> m_scanned_last_frame;
+  // The kind being scanned (-1 none) and how long the aim has been off it.
+  int m_scan_kind = -1;
+  float m_slip_time = 0.0f;
   engine::light* m_light = nullptr;
   std::array<engine::material*, 2> m_volume_light_material{};
   std::array<engine::renderer*, 2> m_volume_light_renderer{};

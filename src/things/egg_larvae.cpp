@@ -6,6 +6,9 @@
 
 namespace pellimor {
 
-void egg_larvae::on_enable() { creature_anim::randomise_speeds(get_component<engine::animation>(), 0.9f, 1.75f); }
+void egg_larvae::on_enable() {
+  grabbable::on_enable();
+  creature_anim::randomise_speeds(get_component<engine::animation>(), 0.9f, 1.75f);
+}
 
 }  // namespace pellimor

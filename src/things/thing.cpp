@@ -193,6 +193,26 @@ void thing::scatter_splats(const vec3& origin, const vec3& direction,
   }
 }
 
+namespace {
+std::vector<thing*>& things_in_play() {
+  static std::vector<thing*> list;
+  return list;
+}
+}  // namespace
+
+void thing::on_enable() { things_in_play().push_back(this); }
+
+void thing::on_disable() {
+  auto& list = things_in_play();
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (*it == this) {
+      list.erase(it);
+      break;
+    }
+}
+
+const std::vector<thing*>& thing::in_play() { return things_in_play(); }
+
 vec3 thing::rendered_centre() const {
   if (m_renderer) return m_renderer->bounds().center;
   return m_ctransform ? m_ctransform->position() : transform().position();

@@ -99,6 +99,11 @@ class thing : public engine::component {
 
   // Creation step: kind, layers, cached parts, plucked state, rest pose.
   void awake() override;
+  // Joins and leaves the list of things in play.
+  void on_enable() override;
+  void on_disable() override;
+  // Every enabled thing on an active object, in the order they came into play (the colon too).
+  static const std::vector<thing*>& in_play();
   // First-run step: registers as an ailment and prepares fountain, gibs, explosion, splats.
   void start() override;
 

@@ -69,13 +69,20 @@ TEST_F(scanner_test, the_press_frame_only_engages_and_progress_grows_from_the_ne
   EXPECT_TRUE(sc->m_light->enabled());
 }
 
+// Frames the aim may slip off a thing and the scan go on.
+int grace_frames(float dt) { return static_cast<int>(scanner::c_slip_grace / dt + 1e-4f); }
+
 TEST_F(scanner_test, each_kind_keeps_its_progress_while_held_and_decays_after_release) {
   level.step();
   level.fire(true);
   level.step(11);  // press + 10 on the polyp
+  const int g = grace_frames(level.dt());
+  level.aim_along({0.0f, 1.0f, 0.3f});  // the wall above: the polyp's scan goes on for the grace
+  level.step(g);
   const float on_polyp = sc->m_scan_progress[k_polyp];
-  level.aim_along({0.0f, 1.0f, 0.3f});  // the wall above
-  level.step(10);
+  EXPECT_NEAR(on_polyp, (10 + g) * level.dt(), 1e-5f);
+  EXPECT_FLOAT_EQ(sc->m_scan_progress[k_colon], 0.0f);
+  level.step(10);  // then the wall's own
   EXPECT_FLOAT_EQ(sc->m_scan_progress[k_polyp], on_polyp);
   EXPECT_NEAR(sc->m_scan_progress[k_colon], 10 * level.dt(), 1e-5f);
   level.fire(false);
@@ -98,7 +105,7 @@ TEST_F(scanner_test, aiming_at_nothing_while_engaged_shows_a_full_red_bar) {
   level.fire(true);
   level.step(2);
   level.aim_along({0.0f, 0.0f, 1.0f});  // down the tube, nothing within 5.5
-  level.step();
+  level.step(grace_frames(level.dt()) + 1);
   auto* ui = pellimor::scan_progress_ui::get();
   EXPECT_TRUE(panel_shown());
   EXPECT_FLOAT_EQ(ui->m_progress_bar->m_size_delta.x, 590.0f);
@@ -116,6 +123,23 @@ TEST_F(scanner_test, switching_it_out_clears_all_progress) {
   EXPECT_TRUE(std::all_of(sc->m_scan_progress.begin(), sc->m_scan_progress.end(), [](float p) { return p == 0.0f; }));
   EXPECT_FALSE(sc->m_light->enabled());
   EXPECT_FALSE(panel_shown());
+}
+
+TEST_F(scanner_test, an_aim_that_keeps_slipping_off_a_small_thing_still_scans_it_in_five_seconds) {
+  // Two frames in five on the wall beside the polyp, as a shaking thumb does.
+  level.step();
+  level.fire(true);
+  level.step();
+  int frames = 0;
+  while (level.lc->game_state() != pellimor::level_controller::c_wait_state && frames < 1000) {
+    if (frames % 5 == 3)
+      level.aim_along({0.0f, 1.0f, 0.3f});
+    else if (frames % 5 == 0)
+      level.aim_at(polyp->transform().position() + engine::vec3(0, 0.25f, 0));
+    level.step();
+    ++frames;
+  }
+  EXPECT_NEAR(frames * level.dt(), 5.0f, 2.5f * level.dt());
 }
 
 // Frames of 1/8 s add up to exactly 5 s.
@@ -160,5 +184,28 @@ TEST_F(scanner_timing, completing_the_last_unscanned_kind_unlocks_the_scanner_ac
   engine::store::control::set_present(std::nullopt);
   engine::store::control::reset();
 }
+
+// However long the frames, the scan takes five seconds of game time (and one frame more).
+class scanner_frame_rates : public ::testing::TestWithParam<double> {};
+
+TEST_P(scanner_frame_rates, a_scan_takes_five_seconds_whatever_the_frame_rate) {
+  test::instrument_level level(GetParam());
+  auto& polyp = level.make("things/polyp", test::instrument_level::floor(0.0f, 2.0f));
+  level.aim_at(polyp.transform().position() + engine::vec3(0, 0.25f, 0));
+  level.take_up(1);
+  level.step();
+  level.fire(true);
+  level.step();  // the press
+  int frames = 0;
+  while (level.lc->game_state() != pellimor::level_controller::c_wait_state && frames < 5000) {
+    level.step();
+    ++frames;
+  }
+  EXPECT_GE(frames * GetParam(), 5.0 - 1e-3);
+  EXPECT_LE(frames * GetParam(), 5.0 + GetParam() + 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(frame_times, scanner_frame_rates, ::testing::Values(1.0 / 144, 1.0 / 60, 1.0 / 30, 1.0 / 12, 0.25),
+                         [](const auto& param_info) { return std::to_string(static_cast<int>(1.0 / param_info.param + 0.5)) + "_fps"; });
 
 }  // namespace
