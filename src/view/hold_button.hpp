@@ -19,6 +19,8 @@ class hold_button : public engine::component,
  protected:
   // Called when its own finger goes down (true) or lets go (false).
   virtual void on_hold_changed(bool /*held*/) {}
+  // Whether the pointer is the finger holding it.
+  bool owns(int pointer_id) const { return m_finger != c_no_finger && pointer_id == m_finger; }
 
  private:
   static constexpr int c_no_finger = -1000;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/core/math.hpp"
+
 // The touch layer's shared state. The fire button writes the flag; the player command's builder
 // reads it at the start of each frame. It outlives scene changes on purpose: only a release on
-// the fire button clears it.
+// the fire button clears it. The fire button's finger, dragging, also writes the look it asks
+// for this frame (zero while it rests).
 class MyGlobalData {
  public:
   static inline bool b_isPressed = false;
+  static inline engine::vec2 m_fire_look{0.0f};
 };

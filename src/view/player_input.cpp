@@ -60,6 +60,8 @@ void read_touch_layout(const gameplay_camera& cam, player_command& c) {
   if (cam.c_downBtn && cam.c_downBtn->b_isPress) c.move.y = -1.0f;
   if (cam.c_upBtn && cam.c_upBtn->b_isPress) c.move.y = 1.0f;
   if (cam.c_inputSlideImage) c.look = cam.c_inputSlideImage->look_delta();
+  // The fire button's own finger may look too (one pointer holding and pulling).
+  c.look += MyGlobalData::m_fire_look;
 }
 
 void read_requests(player_command& c) {

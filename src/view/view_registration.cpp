@@ -35,7 +35,7 @@ const engine::registration<StickController> reg_stick("StickController", [](auto
   f.field("radius", &StickController::radius);
 });
 const engine::registration<Btn_Fire> reg_btn_fire("Btn_Fire");
-const engine::registration<Btn_Use> reg_btn_use("Btn_Use");
+const engine::registration<Btn_Use> reg_btn_use("Btn_Use", [](auto& f) { f.field("m_scale", &Btn_Use::m_scale); });
 const engine::registration<Input_SlideOnImage> reg_slide("Input_SlideOnImage", [](auto& f) {
   f.field("m_scale", &Input_SlideOnImage::m_scale);
 });

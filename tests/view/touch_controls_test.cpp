@@ -123,6 +123,26 @@ TEST_F(touch_controls, hold_buttons_follow_their_own_finger_and_the_fire_button_
   EXPECT_FALSE(up->b_isPress);
 }
 
+TEST_F(touch_controls, the_fire_buttons_own_finger_looks_once_it_leaves_its_dead_zone) {
+  auto* fire = w.create("fire").add_component<Btn_Use>();
+  w.step();
+  auto f1 = finger(1, {0, 0});
+  fire->on_pointer_down(f1);
+  auto small = finger(1, {0, 0}, {0, Btn_Use::c_dead_zone * 0.5f});
+  fire->on_drag(small);
+  EXPECT_EQ(MyGlobalData::m_fire_look, vec2(0.0f)) << "a thumb wobbling on the button does not look";
+  auto other = finger(2, {0, 0}, {0, 40});
+  fire->on_drag(other);
+  EXPECT_EQ(MyGlobalData::m_fire_look, vec2(0.0f)) << "another finger is not the button's";
+  auto big = finger(1, {0, 0}, {0, Btn_Use::c_dead_zone});
+  fire->on_drag(big);
+  EXPECT_FLOAT_EQ(MyGlobalData::m_fire_look.y, Btn_Use::c_dead_zone * fire->m_scale);
+  w.step();
+  EXPECT_EQ(MyGlobalData::m_fire_look, vec2(0.0f)) << "a finger that rests looks no more";
+  fire->on_pointer_up(f1);
+  EXPECT_FALSE(MyGlobalData::b_isPressed);
+}
+
 TEST_F(touch_controls, swipe_directions) {
   const float to_rad = 3.14159265f / 180.0f;
   struct {
