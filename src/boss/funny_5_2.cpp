@@ -20,6 +20,8 @@ const std::string& clip(std::size_t i) { return help_lib::s_clown_clips[i]; }
 }  // namespace
 
 void funny_5_2::start() {
+  // The chase's monster cannot be fought here, only survived; it is counted in its lair (5-3).
+  m_counts_as_ailment = false;
   thing::start();
   m_state = c_wait_state;
   m_roar1_sound = part<audio_controller>(find_go("/clown_roar_sound"));

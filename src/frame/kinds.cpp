@@ -94,7 +94,8 @@ constexpr std::array<kind_record, c_kind_count> k_kinds{{
      .beam = {.works = true, .end = wear_end::gib, .wince = wear_wince::while_alive}, .plan = kind_plan::cut},
     {.kind = thing_type::peanut, .name = "peanut", .grab = true, .pluck = true, .start_plucked = true,
      .material = kind_material::brittle},
-    {.kind = thing_type::door, .name = "door", .layer = 11},
+    // The way on through the muscle, not a complaint: opened by walking up to it, never tallied.
+    {.kind = thing_type::door, .name = "door", .layer = 11, .ailment = false},
     {.kind = thing_type::fang, .name = "fang", .grab = true, .pluck = true, .material = kind_material::brittle,
      .fountain = true, .spray = blade_spray::chips},
     {.kind = thing_type::funny, .name = "funny", .material = kind_material::flesh, .layer = 11,

@@ -298,6 +298,7 @@ void level_controller::tally() {
   for (auto* a : m_ailments)
     if (a && !a->active_self()) ++cleared;
   const int total = static_cast<int>(m_ailments.size());
+  engine::log::info("tally: " + std::to_string(cleared) + " of " + std::to_string(total) + " ailments cleared");
 
   auto* pd = help_lib::get_persistent_data();
   const int level = level_index_of(help_lib::get_level_sequence());

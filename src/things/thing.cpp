@@ -52,7 +52,7 @@ void thing::awake() {
 
 void thing::start() {
   const kind_record& kind = kind_of(m_thing_type);
-  if (kind.ailment) thing_links::register_ailment(game_object());
+  if (kind.ailment && m_counts_as_ailment) thing_links::register_ailment(game_object());
 
   if (kind.fountain) prepare_blood_fountain();
   if (kind.can_gib()) prepare_gibs();

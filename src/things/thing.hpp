@@ -68,6 +68,10 @@ class thing : public engine::component {
   engine::vec3 m_start_position{0.0f};
   // Game time (s) the thing last went loose; settling counts from it.
   float m_dynamic_start_time = 0.0f;
+  // Counted among the step's ailments when it first runs, if its kind is one. What the monster
+  // throws at the player (its worms) and the monster passing through the chase are not: what
+  // the player could clear is counted, not what the fight sets loose.
+  bool m_counts_as_ailment = true;
   // Torn from the wall (or made loose, as swallowed objects are): rides its own physics.
   bool m_is_plucked = false;
   bool m_is_grabbed = false;

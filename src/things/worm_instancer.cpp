@@ -13,8 +13,11 @@ void worm_instancer::awake() { m_tr = &transform(); }
 void worm_instancer::throw_worm(float force) {
   if (!m_prefab || !m_tr) return;
   auto& o = engine::instantiate(*m_prefab, m_tr->position(), engine::random::rotation());
-  if (auto* t = o.get_component<thing>())
+  if (auto* t = o.get_component<thing>()) {
+    // Part of the monster's attack, not of the patient's complaint: never tallied.
+    t->m_counts_as_ailment = false;
     t->start_pluck(engine::math::normalized(m_tr->up() + engine::random::unit_vector()), 1.0f, force);
+  }
 }
 
 engine::routine worm_instancer::emit(int max) {

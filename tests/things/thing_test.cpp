@@ -12,6 +12,7 @@
 #include "things/grabbable.hpp"
 #include "things/polyp.hpp"
 #include "things/thing.hpp"
+#include "things/worm_instancer.hpp"
 #include "things_fixture.hpp"
 
 namespace {
@@ -252,6 +253,36 @@ TEST(things, ailments_register_when_they_first_run_except_the_wall_and_chewing_g
   EXPECT_EQ(lc->ailments().size(), before + p->m_gibs.size() + 1);
   for (thing* g : p->m_gibs) EXPECT_TRUE(listed(g->game_object()));
   EXPECT_TRUE(listed(p->m_blood_fountain->game_object()));
+}
+
+TEST(things, the_door_the_chasing_monster_and_the_worms_the_monster_throws_are_not_ailments) {
+  test::things_level level;
+  auto* lc = level.level_controller().get_component<pellimor::level_controller>();
+  level.colon_tube();
+  auto& door = level.make("things/door", vec3(0, 0, 4));
+  auto& chase = level.make("boss/funny_5_2", vec3(0, 0, 6));
+  auto& placed = level.make("things/worm", vec3(0, -1.4f, 2));
+  auto& mouth = level.make_json({{"name", "mouth_worm_instancer"},
+                                 {"position", {0, 0, 3}},
+                                 {"components", {{{"type", "worm_instancer"}, {"m_prefab", "gameobjects/things/worm"}}}}});
+  auto& caller = level.make_json({{"name", "boss"}});
+  level.step();
+  auto* owner = caller.add_component<engine::component>();
+  owner->start_routine(mouth.get_component<pellimor::worm_instancer>()->emit(3));
+  for (int i = 0; i < 60; ++i) level.step();
+  auto listed = [&](engine::scene_object& o) {
+    return std::find(lc->ailments().begin(), lc->ailments().end(), &o) != lc->ailments().end();
+  };
+  EXPECT_FALSE(listed(door));
+  EXPECT_FALSE(listed(chase));
+  EXPECT_TRUE(listed(placed)) << "a worm in the wall is the patient's own";
+  int thrown = 0;
+  for (auto* t : thing::in_play())
+    if (t->m_thing_type == thing_type::worm && &t->game_object() != &placed) {
+      ++thrown;
+      EXPECT_FALSE(listed(t->game_object()));
+    }
+  EXPECT_EQ(thrown, 3);
 }
 
 TEST(things, a_thing_without_a_blood_direction_leaves_along_its_own_up) {
