@@ -8,13 +8,17 @@
 #include "autoplay/autopilot_tubby.hpp"
 #include "frame/help_lib.hpp"
 #include "frame/kinds.hpp"
+#include "frame/level_controller.hpp"
 #include "instruments/instrument.hpp"
+#include "menus/pause_ui.hpp"
 #include "platform/app/launch_options.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
 #include "story/scan_result_ui.hpp"
 #include "things/thing.hpp"
 
@@ -123,6 +127,8 @@ void autopilot::on_scene_loaded(const std::string& name) {
 void autopilot::end_step_timing(const char* why) {
   if (!m_step_open) return;
   m_step_open = false;
+  // The run ended as a base scene loaded, before any step of it began.
+  if (m_step_name.empty() && m_frames == m_step_frame) return;
   char line[256];
   std::snprintf(line, sizeof line, "autoplay: step %s: %llu frames, %.1f s (against the wall %.1f s)%s%s",
                 m_step_name.empty() ? "?" : m_step_name.c_str(), static_cast<unsigned long long>(m_frames - m_step_frame),
@@ -190,6 +196,12 @@ void autopilot::begin_frame() {
     m_reset_pending = false;
     new_step();
   }
+  if (clear_the_way()) {
+    m_hands.set_fire(false);
+    m_hands.apply(false);
+    m_was_playing = false;
+    return;
+  }
   auto* cam = engine::world::instance().find("/3d_camera");
   if (!cam || !help_lib::get_gameplay_camera()) {
     m_story.frame(m_hands);
@@ -241,10 +253,63 @@ void autopilot::begin_frame() {
   m_was_playing = playing;
 }
 
+bool autopilot::clear_the_way() {
+  const float now = engine::time::now();
+  const bool due = now - m_way_at > c_way_interval;
+  // An overlay of the advert layer: close or cancel it, else take what it offers.
+  engine::ui::button* best = nullptr;
+  engine::vec2 best_at(0.0f);
+  int best_rank = 99;
+  for (auto* b : engine::world::instance().find_objects_of_type<engine::ui::button>()) {
+    auto* root = engine::ui::canvas::root_of(b->game_object());
+    engine::vec2 at;
+    if (!root || root->m_sort_order < c_overlay_sort_order || !autopilot_eyes::tap_point(*b, at)) continue;
+    const std::string& name = b->game_object().name();
+    const int rank = name == "close" ? 0 : name == "cancel" ? 1 : name == "ok" ? 2 : 3;
+    if (rank < best_rank) {
+      best_rank = rank;
+      best = b;
+      best_at = at;
+    }
+  }
+  if (best) {
+    if (due) {
+      trace("closes the overlay's " + best->game_object().name());
+      m_hands.tap_pointer_at(best_at);
+      m_way_at = now;
+    }
+    return true;
+  }
+  // The pause menu and the screens behind it: back out, then continue.
+  auto* lc = help_lib::get_level_controller();
+  if (!lc || lc->game_state() != level_controller::c_pause_state) return false;
+  if (due) {
+    auto* pause = help_lib::get_pause_ui();
+    if (pause && pause->m_menu_state != pause_ui::c_state_list) {
+      m_hands.tap(in::key::escape);
+    } else if (pause && pause->m_pickwalker.m_index != pause_ui::c_item_continue) {
+      m_hands.tap(in::key::up_arrow);
+    } else {
+      m_hands.tap(in::key::enter);
+    }
+    trace("gets out of the pause menu");
+    m_way_at = now;
+  }
+  return true;
+}
+
 void autopilot::play_frame() {
   const float now = engine::time::now();
   m_eyes.look(m_eye, m_forward);
   m_s = m_route.project(m_eye, m_s, 4.0f);
+  // Far off the way where it thinks it is (it was read before the view was put at the step's
+  // entry, or the view was moved): found again over the whole route.
+  if (glm::length(m_route.point_at(m_s) - m_eye) > c_lost_distance) {
+    const float found = m_route.project(m_eye);
+    trace("lost at " + std::to_string(m_s) + ", found again at " + std::to_string(found));
+    m_s = found;
+    m_progress_check_s = m_s;
+  }
   if (m_task.target) {
     const auto st = style_of(m_task.what);
     if (!m_task.target->active) {

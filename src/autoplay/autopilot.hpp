@@ -38,6 +38,13 @@ class autopilot : public engine::subsystem {
   static constexpr float c_walled_time = 3.0f;
   // The laser stays off with the shotgun shell this near the crosshair.
   static constexpr float c_shell_margin_degrees = 15.0f;
+  // Further than this from the route's point where it thinks the view is, it looks again along
+  // the whole route (wider than any chamber's reach from the centreline).
+  static constexpr float c_lost_distance = 4.5f;
+  // Canvases at this sort order and above are the advert layer's; the autopilot gives a menu or
+  // an overlay in its way a key or a tap this often.
+  static constexpr int c_overlay_sort_order = 100;
+  static constexpr float c_way_interval = 0.3f;
   // Slower than this (units per second) with a movement key held, the view is held by the wall.
   static constexpr float c_still_speed = 0.1f;
 
@@ -73,6 +80,10 @@ class autopilot : public engine::subsystem {
   };
 
   void on_scene_loaded(const std::string& name);
+  // Closes what stands between the autopilot and play: an advert or SDK panel (its close or
+  // cancel button first), and the pause menu with its options and controls screens (backed out
+  // of and continued). True while it is at it: nothing else is done that frame.
+  bool clear_the_way();
   void end_step_timing(const char* why);
   void new_step();
   void play_frame();
@@ -111,9 +122,11 @@ class autopilot : public engine::subsystem {
   // The hands were released when another driver took the controls.
   bool m_let_go = false;
   int m_held = 0;                          // the instrument the autopilot asked for last
-  // Game times (s) of the last instrument request and the last tap on a prompt.
+  // Game times (s) of the last instrument request, the last tap on a prompt and the last key
+  // or tap given to a menu or an overlay in the way.
   float m_switch_asked_at = -10.0f;
   float m_tap_at = -10.0f;
+  float m_way_at = -10.0f;
   float m_s = 0.0f;                        // how far along the route the view is
   // Route distance and game time at the last check for being stuck: under 0.3 units gained in
   // 4 s, it moves up or down (E or Q) to get free.

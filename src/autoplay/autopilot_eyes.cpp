@@ -9,6 +9,7 @@
 #include "menus/fade_from_black_graphic.hpp"
 #include "menus/fade_to_black_graphic.hpp"
 #include "platform/core/time.hpp"
+#include "platform/input/input.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/capsule_collider.hpp"
 #include "platform/physics/collider.hpp"
@@ -16,13 +17,19 @@
 #include "platform/physics/sphere_collider.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/event_system.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "story/scan_result_ui.hpp"
 #include "things/thing.hpp"
 
 namespace pellimor {
 
+using engine::vec2;
 using engine::vec3;
+namespace in = engine::input;
 
 namespace {
 // The middle of the first collider of the thing and a rough radius.
@@ -138,6 +145,30 @@ bool autopilot_eyes::step_playing() {
 bool autopilot_eyes::step_ending() {
   auto* fade_out = help_lib::get_fade_to_black();
   return fade_out && fade_out->game_object().active_in_hierarchy();
+}
+
+bool autopilot_eyes::tap_point(const engine::ui::button& b, vec2& window_point) {
+  auto& o = b.game_object();
+  if (!o.active_in_hierarchy() || !b.enabled() || !b.is_interactable()) return false;
+  auto* rt = o.get_component<engine::ui::rect_transform>();
+  auto* root = engine::ui::canvas::root_of(o);
+  if (!rt || !root || !root->is_drawn()) return false;
+  vec2 corners[4];
+  rt->canvas_corners(corners);
+  const vec2 target_centre = (corners[0] + corners[2]) * 0.5f;
+  // The canvas maps the window onto its target proportionally.
+  const vec2 size = in::screen_size();
+  const vec2 t0 = root->window_to_target(vec2(0.0f));
+  const vec2 t1 = root->window_to_target(size);
+  if (std::fabs(t1.x - t0.x) < 1e-3f || std::fabs(t1.y - t0.y) < 1e-3f) return false;
+  window_point = (target_centre - t0) / (t1 - t0) * size;
+  if (window_point.x < 0 || window_point.y < 0 || window_point.x >= size.x || window_point.y >= size.y) return false;
+  auto hits = engine::ui::event_system::raycast_all(window_point);
+  if (hits.empty()) return false;
+  // The topmost element there must be this button or lie inside it.
+  for (auto* t = &hits.front().target->game_object().transform(); t; t = t->parent())
+    if (&t->game_object() == &o) return true;
+  return false;
 }
 
 }  // namespace pellimor

@@ -10,6 +10,10 @@
 #include "frame/thing_type.hpp"
 #include "platform/core/math.hpp"
 
+namespace engine::ui {
+class button;
+}
+
 namespace pellimor {
 
 class thing;
@@ -42,6 +46,9 @@ class autopilot_eyes {
   seen* find(thing* t);
   // Whether the line from the eye to a point is clear of the wall and of other things.
   static bool clear_line(const engine::vec3& eye, const engine::vec3& point, const thing* target);
+  // A button's centre in window pixels when a tap there would reach it (active, interactable,
+  // drawn and not covered by anything else), else false.
+  static bool tap_point(const engine::ui::button& b, engine::vec2& window_point);
   // The thing the instruments aim at within `reach` from the endoscope's own view (with the aim
   // assist), if any; eye and forward are the view's as the autopilot saw it this frame.
   static thing* under_crosshair(const engine::vec3& eye, const engine::vec3& forward, float reach);

@@ -33,7 +33,7 @@ void autopilot_hands::reset() {
   m_tap_keys.clear();
   m_release_next.clear();
   if (m_fire_down) in::control::mouse_button(0, false);
-  m_fire_down = m_want_fire = m_want_tap = m_tap_release_next = false;
+  m_fire_down = m_want_fire = m_want_tap = m_tap_release_next = m_tap_at_point = false;
   m_want_look = vec2(0.0f);
   m_sent = vec2(0.0f);
   m_have_last = false;
@@ -96,9 +96,15 @@ void autopilot_hands::apply(bool looking) {
 
   // The left button: held for fire, or clicked.
   bool button = m_want_fire;
+  const vec2 centre = in::screen_size() * 0.5f;
+  // A tap somewhere else: the pointer goes there before the button goes down.
+  const bool at_point = m_tap_at_point && (m_tap_release_next || m_want_tap);
+  if (at_point) in::control::mouse_move(m_tap_point, vec2(0.0f));  // no look while it taps
+  bool released_at_point = false;
   if (m_tap_release_next) {
     button = false;
     m_tap_release_next = false;
+    released_at_point = m_tap_at_point;
   } else if (m_want_tap) {
     button = !m_fire_down;  // a held button is let go first
     m_tap_release_next = button;
@@ -114,9 +120,9 @@ void autopilot_hands::apply(bool looking) {
     px.x = std::fabs(m_gain.x) > 1e-4f ? m_want_look.x / m_gain.x : 0.0f;
     px.y = std::fabs(m_gain.y) > 1e-4f ? m_want_look.y / m_gain.y : 0.0f;
   }
-  const vec2 centre = in::screen_size() * 0.5f;
-  in::control::mouse_move(centre, px);
-  m_sent = px;
+  if (!at_point) in::control::mouse_move(centre, px);
+  if (released_at_point) m_tap_at_point = false;
+  m_sent = at_point ? vec2(0.0f) : px;
 
   m_want_keys.clear();
   m_tap_keys.clear();

@@ -27,6 +27,13 @@ class autopilot_hands {
   bool moving() const;
   // A click on the screen: the button goes down this frame (after a frame up if it was held).
   void tap_pointer() { m_want_tap = true; }
+  // The same at a window point (an advert's close button); the pointer stays there until the
+  // button is up again.
+  void tap_pointer_at(engine::vec2 window_point) {
+    m_want_tap = true;
+    m_tap_point = window_point;
+    m_tap_at_point = true;
+  }
   // Turns the view towards a direction, at most max_step degrees on each axis this frame.
   // `frame` is the rotation yaw and pitch are measured from (the view's rotation at the start
   // of the step: yaw turns about its up axis, pitch about its right axis).
@@ -54,6 +61,9 @@ class autopilot_hands {
   bool m_fire_down = false;
   // A tap's button went down: it goes up next frame.
   bool m_tap_release_next = false;
+  // Where the pointer taps, when not at the middle of the screen; kept until the button is up.
+  engine::vec2 m_tap_point{0.0f};
+  bool m_tap_at_point = false;
   engine::vec2 m_want_look{0.0f};   // degrees
   engine::vec2 m_sent{0.0f};        // pixels last frame
   engine::vec2 m_last_view{0.0f};   // yaw, pitch last frame

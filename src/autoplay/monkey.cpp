@@ -1,5 +1,7 @@
 #include "autoplay/monkey.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -100,6 +102,12 @@ bool monkey::start(const engine::launch_options& o) {
 }
 
 void monkey::shutdown() {
+  end_stay();
+  std::vector<std::pair<std::uint64_t, std::string>> by_frames;
+  for (const auto& [scene, frames] : m_frames_in) by_frames.push_back({frames, scene});
+  std::sort(by_frames.rbegin(), by_frames.rend());
+  for (const auto& [frames, scene] : by_frames)
+    engine::log::info("monkey: frames in " + scene + " " + std::to_string(frames));
   char line[256];
   std::snprintf(line, sizeof line, "monkey: %llu frames, %d loads, peak rss %.1f MB, final rss %.1f MB",
                 static_cast<unsigned long long>(m_frame), m_loads, megabytes(engine::memory::peak_resident_bytes()),
@@ -118,7 +126,35 @@ void monkey::shutdown() {
   s_live_monkey = nullptr;
 }
 
+namespace {
+bool is_gameplay_step(const std::string& name) {
+  return name.size() == 15 && name.rfind("level_", 0) == 0 && name.compare(9, 6, "_scene") == 0 &&
+         std::isdigit(static_cast<unsigned char>(name[6])) && std::isdigit(static_cast<unsigned char>(name[8]));
+}
+}  // namespace
+
+void monkey::end_stay() {
+  if (m_stay_scene.empty()) return;
+  engine::log::info("monkey: stay " + m_stay_scene + " " + std::to_string(m_stay_frames) + " frames");
+  m_stay_scene.clear();
+  m_stay_frames = 0;
+}
+
 void monkey::on_scene_loaded(const std::string& name) {
+  // The scan result joins every step; a step's own scene joins the base scene it names.
+  if (is_gameplay_step(name) && m_stay_scene == "level_base_scene") {
+    // The frames before the step joined were the step's too.
+    auto base = m_frames_in.find(m_stay_scene);
+    if (base != m_frames_in.end()) {
+      base->second -= std::min(base->second, m_stay_frames);
+      if (base->second == 0) m_frames_in.erase(base);
+    }
+    m_frames_in[name] += m_stay_frames;
+    m_stay_scene = name;
+  } else if (name != "scan_result_scene") {
+    end_stay();
+    m_stay_scene = name;
+  }
   ++m_loads;
   // A second load in the same frame (a step adds its gameplay scene) is read with the first.
   if (m_settle < 0) m_settle_scene = name;
@@ -160,29 +196,7 @@ void monkey::record_touch(int finger, const char* phase, vec2 at) {
   record(e);
 }
 
-bool monkey::tappable(const engine::ui::button& b, vec2& window_point) {
-  auto& o = b.game_object();
-  if (!o.active_in_hierarchy() || !b.enabled() || !b.is_interactable()) return false;
-  auto* rt = o.get_component<engine::ui::rect_transform>();
-  auto* root = engine::ui::canvas::root_of(o);
-  if (!rt || !root || !root->is_drawn()) return false;
-  vec2 corners[4];
-  rt->canvas_corners(corners);
-  const vec2 target_centre = (corners[0] + corners[2]) * 0.5f;
-  // The canvas maps the window onto its target proportionally.
-  const vec2 size = in::screen_size();
-  const vec2 t0 = root->window_to_target(vec2(0.0f));
-  const vec2 t1 = root->window_to_target(size);
-  if (std::fabs(t1.x - t0.x) < 1e-3f || std::fabs(t1.y - t0.y) < 1e-3f) return false;
-  window_point = (target_centre - t0) / (t1 - t0) * size;
-  if (window_point.x < 0 || window_point.y < 0 || window_point.x >= size.x || window_point.y >= size.y) return false;
-  auto hits = engine::ui::event_system::raycast_all(window_point);
-  if (hits.empty()) return false;
-  // The topmost element there must be this button or lie inside it.
-  for (auto* t = &hits.front().target->game_object().transform(); t; t = t->parent())
-    if (&t->game_object() == &o) return true;
-  return false;
-}
+bool monkey::tappable(const engine::ui::button& b, vec2& window_point) { return autopilot_eyes::tap_point(b, window_point); }
 
 void monkey::start_touch(gesture& g, vec2 at, int frames, vec2 step, gesture::kind what) {
   if (over_forbidden(at)) return;
@@ -425,6 +439,10 @@ void monkey::begin_frame() {
     // How long a player stays before moving on.
     m_stay = scene == "level_base_scene" ? uniform(40.0f, 150.0f) : uniform(15.0f, 45.0f);
     if (m_max_stay > 0.0f) m_stay = std::min(m_stay, m_max_stay);
+  }
+  if (!m_stay_scene.empty()) {
+    ++m_stay_frames;
+    ++m_frames_in[m_stay_scene];
   }
   gesture& g = m_fingers[0];
   for (auto& f : m_fingers) run(f);

@@ -11,11 +11,15 @@
 // Enter while the main menu's list (Quit among it) is up.
 //
 // It logs one line per scene load with the memory the process holds a few frames later
-// ("monkey: load <n> <scene> rss <MB> (peak so far <MB>)"), and a summary when the run ends. With
+// ("monkey: load <n> <scene> rss <MB> (peak so far <MB>)"), one line per stay in a scene when it
+// ends ("monkey: stay <scene> <frames> frames"; a gameplay step is named by its own scene, not
+// the base scene that holds it), and a summary when the run ends with the frames spent in each
+// scene ("monkey: frames in <scene> <frames>"), so that a run stuck in one place shows. With
 // --monkey-record FILE it writes the input it gave as an input timeline (one event a line,
 // flushed as it goes, so a run that crashes still leaves it).
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -110,6 +114,12 @@ class monkey : public engine::subsystem {
   // The scenes loaded since the last read, joined by "+", for its log line.
   std::string m_settle_scene;
   std::vector<std::string> m_visited;
+  // The stay under way (a gameplay step by its own name), its frames so far, and the frames
+  // spent in each scene over the run.
+  std::string m_stay_scene;
+  std::uint64_t m_stay_frames = 0;
+  std::map<std::string, std::uint64_t> m_frames_in;
+  void end_stay();
 
   std::FILE* m_record = nullptr;
   // No event written yet: the next one goes without a leading comma.
