@@ -295,7 +295,24 @@ void thing::on_flush_update() {
   const vec3 p = m_rigidbody->position();
   const vec3 f = thing_links::flush_forward(p);
   const vec3 r = engine::random::unit_vector();
-  const vec3 target = (r * 0.5f - f) * c_flush_speed;
+  vec3 target = (r * 0.5f - f) * c_flush_speed;
+  // The water carries it round the endoscope, never through it: nearer than the bumper, it is
+  // turned aside, off the line of the flow, and held off the lens.
+  if (engine::transform* cam = thing_links::camera_transform()) {
+    const vec3 d = p - cam->position();
+    const float size = m_renderer ? glm::length(m_renderer->bounds().extents) : 0.1f;
+    const float bumper = c_flush_bumper + size;
+    const float dist = glm::length(d);
+    if (dist < bumper && dist > 1e-4f) {
+      const vec3 away = d / dist;
+      vec3 side = d - f * glm::dot(d, f);
+      if (glm::length(side) < 0.05f) side = cam->right();
+      const float closeness = 1.0f - dist / bumper;
+      target += engine::math::normalized(side) * (c_flush_speed * 2.0f * closeness);
+      const float towards = glm::dot(target, -away);
+      if (towards > 0.0f) target += away * (towards * (0.5f + closeness));
+    }
+  }
   m_rigidbody->add_force(target - m_rigidbody->velocity(), engine::force_mode::impulse);
 
   m_flush_timer -= engine::time::delta();

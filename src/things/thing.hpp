@@ -54,6 +54,9 @@ class thing : public engine::component {
   static constexpr float c_flush_gone_sqr = 196.0f;   // beyond 14 units: gone
   static constexpr float c_flush_behind_dot = -0.1f;  // behind the camera: gone
   static constexpr float c_flush_speed = 1.333f;
+  // How near the endoscope's centre (plus the thing's own size) the flow turns a flushed thing
+  // aside: the endoscope's body and the instruments' reach.
+  static constexpr float c_flush_bumper = 0.75f;
   // Splats: tries per origin and the reach of each throw.
   static constexpr int c_splat_tries = 48;
   static constexpr float c_splat_reach = 6.5f;

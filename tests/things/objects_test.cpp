@@ -352,4 +352,23 @@ TEST(things, other_kinds_flushed_away_just_disappear) {
   EXPECT_EQ(lc->game_state(), level_controller::c_play_state);
 }
 
+TEST(things, a_flushed_thing_is_carried_round_the_endoscope_not_through_it) {
+  // The flow runs back along the view, straight at the lens, from in front of it and from a
+  // little aside.
+  for (float aside : {0.0f, 0.15f, -0.3f}) {
+    test::things_level level;
+    level.camera();
+    auto& t = *level.make("things/fish", vec3(aside, 0.05f, 3.0f)).get_component<pellimor::thing>();
+    level.step();
+    t.start_flush();
+    float nearest = 1e9f;
+    for (int i = 0; i < 500 && t.game_object().active_self(); ++i) {
+      level.step();
+      nearest = std::min(nearest, glm::length(t.m_rigidbody->position()));
+    }
+    EXPECT_GT(nearest, 0.5f) << "it came through the lens (" << aside << " aside)";
+    EXPECT_FALSE(t.game_object().active_self()) << "it was carried on past and away (" << aside << " aside)";
+  }
+}
+
 }  // namespace

@@ -492,23 +492,55 @@ void gen_tube(const params& p, mesh& m) {
     n[i0] = n[i1] = avg;
   }
   if (p.flag("caps", false)) {
+    // Each end closes in a dome that bulges out of the tube by cap_depth of its radius, so that
+    // a blind end reads as the gut's rounded end and not a flat disc. Its texture is laid flat
+    // across it at the wall's own scale: a fan of the wall's coordinates would crowd the
+    // texture into rings towards the middle.
+    const float depth = p.number("cap_depth", 0.8f, 0.0f, 2.0f);
+    const int cap_rings = p.integer("cap_rings", 4, 1, 32);
+    // Repeats per unit: between the wall's round the tube and along it.
+    const float texel = std::max(0.5f * (uvs.x / (2.0f * pi * std::max(radius, 1e-3f)) + uvs.y), 1e-4f);
     for (int end = 0; end < 2; ++end) {
-      int r = end == 0 ? 0 : rings - 1;
-      float s = end == 0 ? 0.0f : length;
-      vec3 centre = at_length(s);
-      vec3 t = math::normalized(at_length(std::min(s + 1e-3f, length)) - at_length(std::max(s - 1e-3f, 0.0f)));
-      vec3 face = (end == 0 ? t : -t) * (inward ? 1.0f : -1.0f);
-      std::size_t first = b.tri.size();
-      b.tint = b.col[static_cast<std::size_t>(r * cols)];
-      std::uint32_t ci = b.add(centre, face, vec2(0.5f));
-      const std::size_t first_vertex = ci;
-      std::uint32_t start = static_cast<std::uint32_t>(b.pos.size());
-      for (int c = 0; c <= seg; ++c) {
-        std::size_t src = static_cast<std::size_t>(r * cols + c);
-        b.tint = b.col[src];
-        b.add(b.pos[src], face, b.uv[src]);
+      const int r = end == 0 ? 0 : rings - 1;
+      const float s = end == 0 ? 0.0f : length;
+      const vec3 centre = at_length(s);
+      const vec3 t = math::normalized(at_length(std::min(s + 1e-3f, length)) - at_length(std::max(s - 1e-3f, 0.0f)));
+      const vec3 out = end == 0 ? -t : t;
+      const vec3 e1 = math::normalized(std::fabs(t.y) > 0.99f ? glm::cross(t, vec3(1, 0, 0)) : glm::cross(t, vec3(0, 1, 0)));
+      const vec3 e2 = glm::cross(t, e1);
+      const float h = radius * depth;
+      const std::size_t first = b.tri.size();
+      const std::size_t first_vertex = b.pos.size();
+      auto cap_uv = [&](const vec3& q) { return vec2(glm::dot(q - centre, e1), glm::dot(q - centre, e2)) * texel + vec2(0.5f); };
+      for (int k = 0; k < cap_rings; ++k) {
+        const float phi = 0.5f * pi * static_cast<float>(k) / static_cast<float>(cap_rings);
+        for (int c = 0; c <= seg; ++c) {
+          const std::size_t src = static_cast<std::size_t>(r * cols + c);
+          const vec3 rim = b.pos[src] - centre;
+          const vec3 q = centre + rim * std::cos(phi) + out * (h * std::sin(phi));
+          const float rim_len = std::max(glm::length(rim), 1e-4f);
+          vec3 dome_n = rim / rim_len * (std::cos(phi) / rim_len) + out * (h > 1e-4f ? std::sin(phi) / h : 1.0f);
+          dome_n = math::normalized(dome_n) * (inward ? -1.0f : 1.0f);
+          // A little darker towards the far end of the dome.
+          const color rc = b.col[src];
+          const float shade = 1.0f - 0.15f * static_cast<float>(k) / static_cast<float>(cap_rings);
+          b.tint = color(rc.r * shade, rc.g * shade, rc.b * shade, rc.a);
+          b.add(q, dome_n, cap_uv(q));
+        }
       }
-      for (int c = 0; c < seg; ++c) b.triangle(ci, start + static_cast<std::uint32_t>(c), start + static_cast<std::uint32_t>(c) + 1);
+      const color rc = b.col[static_cast<std::size_t>(r * cols)];
+      b.tint = color(rc.r * 0.85f, rc.g * 0.85f, rc.b * 0.85f, rc.a);
+      const vec3 pole = centre + out * h;
+      const std::uint32_t pi_index = b.add(pole, out * (inward ? -1.0f : 1.0f), cap_uv(pole));
+      const auto cap_base = static_cast<std::uint32_t>(first_vertex);
+      const auto w = static_cast<std::uint32_t>(cols);
+      for (int k = 0; k + 1 < cap_rings; ++k)
+        for (int c = 0; c < seg; ++c) {
+          const std::uint32_t i0 = cap_base + static_cast<std::uint32_t>(k) * w + static_cast<std::uint32_t>(c);
+          b.quad(i0, i0 + 1, i0 + w + 1, i0 + w);
+        }
+      const std::uint32_t last = cap_base + static_cast<std::uint32_t>(cap_rings - 1) * w;
+      for (int c = 0; c < seg; ++c) b.triangle(pi_index, last + static_cast<std::uint32_t>(c), last + static_cast<std::uint32_t>(c) + 1);
       b.orient(first);
       add_part(first, first_vertex, b.pos.size());
     }
