@@ -4,6 +4,7 @@
 #include "platform/anim/animation.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/physics/rigid_body.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/physics/sphere_collider.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
@@ -17,6 +18,7 @@ void fish::awake() {
   grabbable::awake();
   m_anim = get_component<engine::animation>();
   m_audio = game_object().get_component_in_children<engine::audio_source>();
+  for (auto* ps : game_object().get_components_in_children<engine::particle_system>(true)) m_tears.push_back(ps);
 }
 
 void fish::start() {
@@ -43,6 +45,8 @@ void fish::on_close_to_player() {
     m_audio->set_volume(c_cry_volume * help_lib::get_sound_volume());
     m_audio->play();
   }
+  for (auto* ps : m_tears)
+    if (!ps->is_playing()) ps->play();
 }
 
 void fish::start_flush() {
@@ -53,6 +57,7 @@ void fish::start_flush() {
 void fish::on_collision_error_reset() {
   if (m_anim) m_anim->play(help_lib::s_fish_clips[0]);
   if (m_audio) m_audio->stop();
+  for (auto* ps : m_tears) ps->stop();
 }
 
 void fish::on_flush_completion() {

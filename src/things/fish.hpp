@@ -1,11 +1,15 @@
 #pragma once
 // A whole fish lying loose in the bowel. When the camera comes near (its trigger) or when it
-// is flushed, it panics and cries like a baby; the cry plays out after the fish is gone.
+// is flushed, it panics and cries like a baby, tears welling from its eyes; the cry plays out
+// after the fish is gone.
+#include <vector>
+
 #include "things/grabbable.hpp"
 
 namespace engine {
 class animation;
 class audio_source;
+class particle_system;
 }  // namespace engine
 
 namespace pellimor {
@@ -18,6 +22,9 @@ class fish : public grabbable {
 
   engine::animation* m_anim = nullptr;
   engine::audio_source* m_audio = nullptr;
+  // What shows it cries without the sound: its tears and bubbles (children "tears_l",
+  // "tears_r", "bubbles"); they flow from its first cry on.
+  std::vector<engine::particle_system*> m_tears;
 
   void awake() override;
   void start() override;

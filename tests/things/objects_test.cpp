@@ -8,6 +8,7 @@
 #include "platform/core/time.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/rigid_body.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
 #include "settings/help_lib_settings.hpp"
@@ -123,6 +124,12 @@ TEST(fish, its_trigger_fires_once) {
   EXPECT_NEAR(f.m_audio->volume(), 0.6f * help_lib::get_sound_volume(), 1e-6f);
   level.world.step_seconds(0.4);
   EXPECT_TRUE(f.m_anim->is_playing("fish_anim_panic"));
+  // Seen without the sound: tears from both eyes and bubbles from the mouth.
+  ASSERT_EQ(f.m_tears.size(), 3u);
+  for (auto* ps : f.m_tears) {
+    EXPECT_TRUE(ps->is_playing()) << ps->game_object().name();
+    EXPECT_GT(ps->particle_count(), 0) << ps->game_object().name();
+  }
   // Out and in again: nothing more happens.
   f.m_audio->stop();
   probe.transform().set_position(vec3(0, 0, 12));
