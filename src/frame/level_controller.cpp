@@ -261,6 +261,8 @@ void level_controller::resume_play() { m_game_state = c_play_state; }
 void level_controller::end_ultra_bad() {
   m_ultra_bad = true;
   m_game_state = c_wait_state;
+  // The blast took the instrument's work with it: no beam or spray hangs on in the smoke.
+  if (auto* held = instrument::get(m_current_weapon)) held->stop_all_sounds_and_particles();
 }
 
 void level_controller::on_focus_changed(bool focused) { m_focus_pause_pending = !focused; }

@@ -1,5 +1,7 @@
 #include "things/thing_links.hpp"
 
+#include <algorithm>
+
 #include "audio/music_player.hpp"
 #include "frame/gameplay_physics_materials.hpp"
 #include "frame/help_lib.hpp"
@@ -8,6 +10,7 @@
 #include "menus/flash_ui.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/random.hpp"
+#include "platform/physics/rigid_body.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/transform.hpp"
 #include "platform/scene/world.hpp"
@@ -73,6 +76,16 @@ void thing_links::stop_music(float fade_time) {
 
 void thing_links::show_flash() {
   if (auto* f = help_lib::get_flash_ui()) f->game_object().set_active(true);
+}
+
+void thing_links::blast_camera(const engine::vec3& at, float shake_degrees, float shake_seconds, float throw_speed) {
+  auto* cam = help_lib::get_gameplay_camera();
+  if (!cam) return;
+  cam->shake(shake_degrees, shake_seconds);
+  if (!cam->m_rigidbody) return;
+  const engine::vec3 away = cam->m_rigidbody->position() - at;
+  const float d = std::max(glm::length(away), 0.5f);
+  cam->m_rigidbody->add_force(engine::math::normalized(away) * (throw_speed / d), engine::force_mode::velocity_change);
 }
 
 }  // namespace pellimor

@@ -37,6 +37,9 @@ class thing_links {
   static void set_audio_volume(engine::scene_object& o, float volume);
   static void stop_music(float fade_time);
   static void show_flash();
+  // A blast at a point: the endoscope's view shakes (degrees, fading over seconds) and its body
+  // is thrown away from the point, the harder the nearer (speed at one unit away).
+  static void blast_camera(const engine::vec3& at, float shake_degrees, float shake_seconds, float throw_speed);
 };
 
 }  // namespace pellimor

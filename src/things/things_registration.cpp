@@ -26,6 +26,7 @@
 #include "things/tubby_gib.hpp"
 #include "things/worm.hpp"
 #include "things/worm_instancer.hpp"
+#include "things/fading_light.hpp"
 
 namespace pellimor {
 namespace {
@@ -44,7 +45,10 @@ const engine::registration<cuttable> k_cuttable("cuttable");
 const engine::registration<polyp> k_polyp("polyp");
 const engine::registration<pearl> k_pearl("pearl");
 const engine::registration<ring> k_ring("ring");
-const engine::registration<shell> k_shell("shell");
+const engine::registration<shell> k_shell("shell", [](auto& f) {
+  f.custom("m_blast", [](shell& s, const engine::json& j, const engine::load_context& c) { read_template(j, s.m_blast, c); });
+});
+const engine::registration<fading_light> k_fading_light("fading_light", [](auto& f) { f.field("m_time", &fading_light::m_time); });
 const engine::registration<tubby_gib> k_tubby_gib("tubby_gib");
 const engine::registration<fish> k_fish("fish");
 const engine::registration<fish_trigger> k_fish_trigger("fish_trigger");

@@ -54,6 +54,27 @@ void gameplay_camera::compute_rotation(engine::vec2 axis_input) {
   const engine::quat yaw = engine::math::angle_axis(m_rotation.x, engine::vec3(0, 1, 0));
   const engine::quat pitch = engine::math::angle_axis(m_rotation.y, engine::vec3(-1, 0, 0));
   m_ctransform->set_rotation(m_start_rotation * yaw * pitch);
+  m_shake_applied = engine::quat(1, 0, 0, 0);
+}
+
+void gameplay_camera::shake(float degrees, float seconds) {
+  const float now = m_shake_time > 0.0f ? m_shake_degrees * m_shake_left / m_shake_time : 0.0f;
+  if (degrees < now || seconds <= 0.0f) return;
+  m_shake_degrees = degrees;
+  m_shake_time = m_shake_left = seconds;
+}
+
+void gameplay_camera::late_update() {
+  if (m_shake_left <= 0.0f && m_shake_applied == engine::quat(1, 0, 0, 0)) return;
+  // The view without last frame's shake (unless the frame's look set it afresh).
+  const engine::quat base = m_ctransform->rotation() * glm::inverse(m_shake_applied);
+  m_shake_left = std::max(0.0f, m_shake_left - engine::time::delta());
+  const float k = m_shake_time > 0.0f ? m_shake_left / m_shake_time : 0.0f;
+  const float a = m_shake_degrees * k * k;
+  m_shake_applied = engine::math::angle_axis(engine::random::range(-a, a), engine::vec3(0, 1, 0)) *
+                    engine::math::angle_axis(engine::random::range(-a, a), engine::vec3(1, 0, 0)) *
+                    engine::math::angle_axis(engine::random::range(-a, a) * 0.5f, engine::vec3(0, 0, 1));
+  m_ctransform->set_rotation(base * m_shake_applied);
 }
 
 float gameplay_camera::clamp_angle(float angle, float min, float max) {

@@ -69,11 +69,21 @@ class gameplay_camera : public generic_singleton<gameplay_camera> {
   int m_lumen_segment = -1;
   // The body's radius, from its sphere collider (0: no collider, no gliding).
   float m_body_radius = 0.0f;
+  // The shake under way: its strength, how long it lasts and how much of it is left, and the
+  // turn it laid over the view last frame (taken off again before the next).
+  float m_shake_degrees = 0.0f;
+  float m_shake_time = 0.0f;
+  float m_shake_left = 0.0f;
+  engine::quat m_shake_applied{1, 0, 0, 0};
 
   void awake() override;
   void start() override;
+  // Lays the shake over the view as it was set this frame (in play or while the game waits).
+  void late_update() override;
 
-  // The aiming ray of the instruments.
+  // Shakes the view by up to `degrees`, dying away over `seconds` (a blast nearby); a stronger
+  // shake takes over from a weaker one.
+  void shake(float degrees, float seconds);
   struct ray {
     engine::vec3 origin{0.0f};
     engine::vec3 direction{0.0f};

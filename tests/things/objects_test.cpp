@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "colon/colon.hpp"
 #include "frame/help_lib.hpp"
 #include "frame/level_controller.hpp"
 #include "platform/anim/animation.hpp"
@@ -8,7 +9,9 @@
 #include "platform/core/time.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/rigid_body.hpp"
+#include "platform/render/light.hpp"
 #include "platform/render/particle_system.hpp"
+#include "platform/render/renderer.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
 #include "settings/help_lib_settings.hpp"
@@ -329,6 +332,38 @@ TEST(shell, burned_through_it_ends_the_step_ultra_bad_three_seconds_later) {
   EXPECT_EQ(lc->game_state(), level_controller::c_wait_state);
   level.world.step_seconds(0.2);
   EXPECT_EQ(lc->game_state(), level_controller::c_fade_out_state);
+}
+
+TEST(shell, it_goes_off_with_a_blast_that_bloodies_and_scorches_the_wall_round_it) {
+  test::things_level level;
+  level.colon_tube();
+  auto& s = *level.make("things/shotgun_shell", vec3(0, -1.35f, 2)).get_component<pellimor::shell>();
+  level.step();
+  auto* wall = pellimor::colon::s_instance;
+  ASSERT_NE(wall, nullptr);
+  auto tint_near = [&](const vec3& p) {
+    const auto& v = wall->m_input_vertices;
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < v.size(); ++i)
+      if (glm::length(v[i] - p) < glm::length(v[best] - p)) best = i;
+    return wall->m_output_colours[best];
+  };
+  const auto before = tint_near(vec3(0, -1.5f, 2.8f));
+  s.on_death();
+  level.step();
+  auto* blast = engine::world::instance().find("/shell_blast");
+  ASSERT_NE(blast, nullptr) << "the blast where it lay";
+  int flaring = 0;
+  for (auto* ps : blast->get_components_in_children<engine::particle_system>())
+    if (ps->particle_count() > 0) ++flaring;
+  EXPECT_GE(flaring, 5) << "fire, shock, sparks, shreds and smoke";
+  ASSERT_NE(blast->get_component_in_children<engine::light>(), nullptr);
+  EXPECT_TRUE(blast->get_component_in_children<engine::light>()->enabled());
+  for (auto* r : s.game_object().get_components_in_children<engine::renderer>()) EXPECT_FALSE(r->enabled());
+  const auto after = tint_near(vec3(0, -1.5f, 2.8f));
+  EXPECT_LT(after.g, before.g * 0.8f) << "the wall beside it took the blood and the burn";
+  level.world.step_seconds(1.5);
+  EXPECT_FALSE(blast->get_component_in_children<engine::light>()->enabled()) << "the flare died away";
 }
 
 class step_enders : public ::testing::TestWithParam<std::string> {};

@@ -107,4 +107,25 @@ TEST_F(glide_test, the_players_own_look_stops_the_view_turning) {
   EXPECT_GT(position().x, 1.0f) << "the body still slid the free way";
 }
 
+TEST_F(glide_test, a_shake_rocks_the_view_and_dies_away_to_where_it_was) {
+  build({}, {});
+  w.step(2);
+  const vec3 before = cam->transform().forward();
+  // While the game waits (nothing sets the look each frame) and while it plays.
+  for (bool playing : {false, true}) {
+    auto* driver = engine::world::instance().find("/cam")->get_component<glide_driver>();
+    driver->set_enabled(playing);
+    cam->shake(7.0f, 1.0f);
+    float widest = 0.0f;
+    for (int i = 0; i < 10; ++i) {
+      w.step();
+      widest = std::max(widest, std::acos(std::min(1.0f, glm::dot(cam->transform().forward(), before))) * engine::math::rad2deg);
+    }
+    EXPECT_GT(widest, 1.5f) << "the view shook";
+    EXPECT_LT(widest, 7.0f * 1.5f);
+    w.step_seconds(1.2);
+    EXPECT_LT(glm::length(cam->transform().forward() - before), 1e-4f) << "back where it was, playing " << playing;
+  }
+}
+
 }  // namespace
