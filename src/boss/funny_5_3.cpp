@@ -17,6 +17,7 @@
 #include "platform/scene/transform.hpp"
 #include "settings/help_lib_settings.hpp"
 #include "things/worm_instancer.hpp"
+#include "view/gameplay_camera.hpp"
 
 namespace pellimor {
 
@@ -75,6 +76,7 @@ void funny_5_3::start() {
   m_first_retreat_sound = component_of<audio_controller>(find_go("/clown_first_retreat_sound"));
   m_cry_sound = component_of<audio_controller>(find_go("/clown_cry_sound"));
   m_death_sound = component_of<audio_controller>(find_go("/clown_death_sound"));
+  m_music_close = component_of<audio_controller>(find_go("/boss_music_close"));
 
   m_left_eye_hp = m_right_eye_hp = m_final_hp = m_hp = c_hp_max;
   m_anim_state = c_calm;
@@ -89,6 +91,17 @@ void funny_5_3::start() {
   m_state = c_first_stand;
   m_death_time = 0.0f;
   play(m_chewing_sound, 1.0f);
+}
+
+void funny_5_3::die_into_remains() {
+  if (m_end_gib) m_end_gib->set_active(true);
+  // The last cry dies away after the body is gone.
+  if (m_cry_sound) {
+    m_cry_sound->transform().set_parent(nullptr, true);
+    stop(m_cry_sound, c_last_cry_fade);
+  }
+  if (auto* cam = help_lib::get_gameplay_camera(); cam && m_end_gib)
+    cam->hold_on(&m_end_gib->transform(), c_watch_remains, c_watch_distance);
 }
 
 void funny_5_3::burst(engine::scene_object* explosion, const vec3& point) {
@@ -174,7 +187,6 @@ void funny_5_3::on_damaged(const vec3& point) {
     if (!degrade_hp(point)) return;
     play_cream_spray();
     if (m_dissolve_blood_particle) m_dissolve_blood_particle->play();
-    if (m_end_gib) m_end_gib->set_active(true);
     for (std::size_t i = 0; i < m_death_worms.size(); ++i)
       if (m_death_worms[i]) m_death_worms[i]->emit_array(static_cast<int>(i), c_death_worms);
     m_state = c_dying;
@@ -182,7 +194,14 @@ void funny_5_3::on_damaged(const vec3& point) {
     to_death_anim();
     play(m_death_sound, 0.15f);
     stop(m_pain_sound, 0.125f);
-    if (auto* mp = help_lib::get_music_player()) mp->stop(10.0f);
+    stop(m_cry_sound, 0.125f);
+    if (auto* mp = help_lib::get_music_player()) {
+      if (m_music_close)
+        mp->play(*m_music_close, 1.5f);
+      else
+        mp->stop(10.0f);
+    }
+    if (auto* cam = help_lib::get_gameplay_camera()) cam->hold_on(&transform(), c_watch_dying, c_watch_distance);
   }
 }
 
@@ -246,9 +265,14 @@ void funny_5_3::fixed_update() {
       }
       break;
     case c_dying:
+      if (m_death_time >= c_last_cry_at && !m_last_cry_given) {
+        m_last_cry_given = true;
+        play(m_cry_sound, 0.05f);
+      }
       if (move_through_position_list(m_retreat_list_3, c_death_speed)) {
         stop_cream_spray();
         m_state = c_dead;
+        die_into_remains();
       }
       m_death_time += engine::time::delta();
       if (m_death_time > c_dissolve_time) {

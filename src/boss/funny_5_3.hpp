@@ -26,8 +26,18 @@ class funny_5_3 : public funny_base {
   static constexpr float c_eye_reach = 1.05f;     // damage this close to a living eye hurts it
   static constexpr float c_roar_after = 0.5f;     // seconds without pain before it roars
   static constexpr float c_retreat_speed = 3.0f;
-  static constexpr float c_death_speed = 0.5f;
+  // Dying, it staggers back to where its remains lie while it collapses: the six units in about
+  // the six seconds of its death clip, so that it has sunk to a puddle as it gets there.
+  static constexpr float c_death_speed = 1.0f;
   static constexpr float c_dissolve_time = 8.0f;
+  // Its death is an ending the player is shown: the view holds on it while it dies (and on its
+  // remains a while after), coming up to within c_watch_distance; it gives a last cry
+  // c_last_cry_at seconds into dying, and the fight's music closes.
+  static constexpr float c_watch_dying = 6.5f;
+  static constexpr float c_watch_remains = 3.5f;
+  static constexpr float c_watch_distance = 3.0f;
+  static constexpr float c_last_cry_at = 3.2f;
+  static constexpr float c_last_cry_fade = 2.5f;
   static constexpr int c_mouth_worms = 13;
   static constexpr int c_death_worms = 4;
   // Behaviour states.
@@ -94,7 +104,11 @@ class funny_5_3 : public funny_base {
   audio_controller* m_first_retreat_sound = nullptr;
   audio_controller* m_cry_sound = nullptr;
   audio_controller* m_death_sound = nullptr;
-  engine::scene_object* m_end_gib = nullptr;  // set in the scene
+  // The close of the fight's music ("/boss_music_close"); without it the music fades out.
+  audio_controller* m_music_close = nullptr;
+  // Its remains, set in the scene; shown where it sinks as it vanishes.
+  engine::scene_object* m_end_gib = nullptr;
+  bool m_last_cry_given = false;
 
   void start() override;
   void fixed_update() override;
@@ -115,6 +129,8 @@ class funny_5_3 : public funny_base {
  private:
   void pain_step();
   void arrive_at_stand(int next_state);
+  // At the end of its dying walk: its remains shown, its last cry let go, the view on them.
+  void die_into_remains();
   void stop_cream_spray();
   void play_cream_spray();
   // Moves a prepared burst to point, shows it and throws 60 to 89 particles.

@@ -35,9 +35,13 @@ void gameplay_camera::start() {
 void gameplay_camera::on_update() {
   // The frame's command reads the touch layout or the devices, as b_useMobile says.
   const player_command& command = player_command::current();
-  m_movementInput = command.move;
-  steer(command.look);
-  compute_rotation(command.look);
+  if (holding()) {
+    follow_hold();
+  } else {
+    m_movementInput = command.move;
+    steer(command.look);
+    compute_rotation(command.look);
+  }
   // One step budget for all three axes: a full reversal of one axis takes a second.
   m_movement = engine::math::move_towards(m_movement, m_movementInput, c_smoothing_rate * engine::time::delta());
 }
@@ -55,6 +59,29 @@ void gameplay_camera::compute_rotation(engine::vec2 axis_input) {
   const engine::quat pitch = engine::math::angle_axis(m_rotation.y, engine::vec3(-1, 0, 0));
   m_ctransform->set_rotation(m_start_rotation * yaw * pitch);
   m_shake_applied = engine::quat(1, 0, 0, 0);
+}
+
+void gameplay_camera::hold_on(const engine::transform* target, float seconds, float distance) {
+  m_hold_target = target;
+  m_hold_left = target ? seconds : 0.0f;
+  m_hold_distance = distance;
+  m_steering = false;
+}
+
+void gameplay_camera::follow_hold() {
+  m_hold_left -= engine::time::delta();
+  const engine::vec3 to = m_hold_target->position() - m_ctransform->position();
+  const float d = glm::length(to);
+  m_movementInput = engine::vec3(0.0f);
+  if (d > m_hold_distance && d > 1e-3f)
+    m_movementInput = m_ctransform->inverse_transform_direction(to / d) * c_hold_approach;
+  if (d > 1e-3f) {
+    const engine::vec2 want = angles_towards(m_start_rotation, to / d);
+    const float step = c_hold_turn_rate * engine::time::delta();
+    m_rotation.x += engine::math::clamp(engine::math::delta_angle(m_rotation.x, want.x), -step, step);
+    m_rotation.y += engine::math::clamp(engine::math::clamp(want.y, -c_pitch_limit, c_pitch_limit) - m_rotation.y, -step, step);
+  }
+  compute_rotation(engine::vec2(0.0f));
 }
 
 void gameplay_camera::shake(float degrees, float seconds) {
@@ -181,6 +208,8 @@ void gameplay_camera::place_at(const engine::vec3& position, const engine::quat&
   m_glide_sign = 0;
   m_steering = false;
   m_lumen_segment = -1;
+  m_hold_target = nullptr;
+  m_hold_left = 0.0f;
 }
 
 }  // namespace pellimor

@@ -75,6 +75,12 @@ class gameplay_camera : public generic_singleton<gameplay_camera> {
   float m_shake_time = 0.0f;
   float m_shake_left = 0.0f;
   engine::quat m_shake_applied{1, 0, 0, 0};
+  // The hold under way: what it looks at, for how much longer, and how near it goes.
+  const engine::transform* m_hold_target = nullptr;
+  float m_hold_left = 0.0f;
+  float m_hold_distance = 0.0f;
+  static constexpr float c_hold_turn_rate = 90.0f;  // degrees per second
+  static constexpr float c_hold_approach = 1.0f;    // of full speed
 
   void awake() override;
   void start() override;
@@ -84,6 +90,11 @@ class gameplay_camera : public generic_singleton<gameplay_camera> {
   // Shakes the view by up to `degrees`, dying away over `seconds` (a blast nearby); a stronger
   // shake takes over from a weaker one.
   void shake(float degrees, float seconds);
+  // A moment the player is shown rather than plays (the monster's death): for `seconds` the
+  // view turns to keep `target` in the middle and the endoscope drifts up to within `distance`
+  // of it; the player's movement and look wait. A later hold replaces it; null ends it.
+  void hold_on(const engine::transform* target, float seconds, float distance);
+  bool holding() const { return m_hold_left > 0.0f && m_hold_target; }
   struct ray {
     engine::vec3 origin{0.0f};
     engine::vec3 direction{0.0f};
@@ -108,6 +119,8 @@ class gameplay_camera : public generic_singleton<gameplay_camera> {
   // forward held sent the free way along the lumen.
   engine::vec3 glide(const engine::vec3& desired);
   void steer(const engine::vec2& look_input);
+  // The hold's movement and turn for this frame, in place of the player's.
+  void follow_hold();
 };
 
 }  // namespace pellimor

@@ -180,21 +180,28 @@ TEST_F(fight, the_fourth_target_comes_in_the_last_stand_and_starts_its_death) {
   EXPECT_TRUE(f->m_anim->is_playing(clown_clip(9)));
   EXPECT_TRUE(f->m_dissolve_blood_particle->is_playing());
   EXPECT_TRUE(f->m_death_sound->m_is_playing);
-  EXPECT_TRUE(f->m_end_gib->active_self());
+  EXPECT_FALSE(f->m_end_gib->active_self()) << "its remains show where it sinks, not before";
   EXPECT_TRUE(f->m_final_death_explosion->active_self());
   EXPECT_EQ(music_track->m_fade_state, pellimor::audio_controller::c_fading_out);
-  EXPECT_FLOAT_EQ(music_track->m_fade_target_time, 10.0f);
-  // The dissolve blood stops eight seconds after the death; five spawners throw four worms each.
-  stage.step_seconds(7.9);
-  EXPECT_TRUE(f->m_dissolve_blood_particle->is_playing());
+  EXPECT_FLOAT_EQ(music_track->m_fade_target_time, 10.0f) << "without its close the music fades out";
+  // A last cry a little over three seconds in.
+  stage.step_seconds(funny_5_3::c_last_cry_at - 0.1);
+  EXPECT_FALSE(f->m_cry_sound->m_is_playing);
   stage.step_seconds(0.2);
-  EXPECT_FALSE(f->m_dissolve_blood_particle->is_playing());
-  EXPECT_LT(engine::time::now() - death, 8.2f);
-  stage.step_seconds(2.0);
-  EXPECT_EQ(worms() - before, 20);
-  // It sinks to the last marker, six units at half a unit a second, then it is gone.
+  EXPECT_TRUE(f->m_cry_sound->m_is_playing);
+  // It staggers back to the last marker, six units in the six seconds its collapse takes, and
+  // is gone into its remains; its cry dies away after it.
   wait_for_state(funny_5_3::c_dead);
+  const float dead = engine::time::now() - death;
+  EXPECT_GT(dead, 5.5f);
+  EXPECT_LT(dead, 7.0f);
   EXPECT_FALSE(f->game_object().active_self());
+  EXPECT_TRUE(f->m_end_gib->active_self());
+  EXPECT_TRUE(f->m_cry_sound->m_is_playing);
+  EXPECT_EQ(f->m_cry_sound->m_fade_state, pellimor::audio_controller::c_fading_out);
+  // Five spawners throw four worms each.
+  stage.step_seconds(4.0);
+  EXPECT_EQ(worms() - before, 20);
 }
 
 TEST_F(fight, roars_at_the_player_half_a_second_after_the_hurting_stops) {

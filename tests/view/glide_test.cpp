@@ -128,4 +128,23 @@ TEST_F(glide_test, a_shake_rocks_the_view_and_dies_away_to_where_it_was) {
   }
 }
 
+TEST_F(glide_test, a_hold_turns_the_view_onto_what_it_shows_comes_up_to_it_and_gives_the_controls_back) {
+  build({}, {});
+  auto& target = w.create("remains");
+  target.transform().set_position(vec3(5, 0, 5));
+  w.step();
+  ctl::key_event(key::s, true);  // the player backs away all the while
+  cam->hold_on(&target.transform(), 9.0f, 2.0f);
+  w.step_seconds(8.5);
+  const vec3 to = target.transform().position() - cam->transform().position();
+  EXPECT_GT(glm::dot(cam->transform().forward(), glm::normalize(to)), 0.99f) << "it looks at what it holds on";
+  EXPECT_LT(glm::length(to), 2.3f) << "and came up to it";
+  EXPECT_GT(glm::length(to), 1.7f);
+  w.step_seconds(1.0);
+  EXPECT_FALSE(cam->holding());
+  const vec3 before = cam->m_rigidbody->position();
+  w.step_seconds(1.0);
+  EXPECT_LT(glm::dot(cam->m_rigidbody->position() - before, cam->transform().forward()), -0.3f) << "the player has it again";
+}
+
 }  // namespace
