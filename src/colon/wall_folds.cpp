@@ -69,6 +69,28 @@ wall_folds wall_folds::read(const json& j, const std::string& where) {
   f.offset = r.number("offset", f.offset);
   f.tinted = j.contains("color");
   if (f.tinted) f.color = r.colour("color");
+  if (j.contains("pouches")) {
+    const json& list = j["pouches"];
+    if (!list.is_array()) r.fail("pouches", "expected a list of pouches");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::string here = "pouches[" + std::to_string(i) + "]";
+      if (!list[i].is_object()) r.fail(here, "expected an object");
+      const folds_reader pr{list[i], where};
+      for (const auto& [key, value] : list[i].items()) {
+        (void)value;
+        if (key != "at" && key != "tube_angle" && key != "length" && key != "width" && key != "depth" && key[0] != '_')
+          r.fail(here + "." + key, "not a member of a pouch");
+      }
+      if (!list[i].contains("at") || !list[i].contains("tube_angle")) r.fail(here, "needs \"at\" and \"tube_angle\"");
+      wall_pouch pouch;
+      pouch.at = pr.number("at", 0.0f);
+      pouch.tube_angle = pr.number("tube_angle", 0.0f, -100.0f, 100.0f);
+      pouch.length = pr.number("length", pouch.length, 0.05f, 1000.0f);
+      pouch.width = pr.number("width", 40.0f, 1.0f, 179.0f) * c_fold_pi / 180.0f;
+      pouch.depth = pr.number("depth", pouch.depth, 0.0f, 2.0f);
+      f.pouches.push_back(pouch);
+    }
+  }
   return f;
 }
 
@@ -84,6 +106,18 @@ void wall_folds::shape(float s, float angle, float& k, engine::vec4& colour) con
   if (tinted) {
     const float keep_a = colour.a;
     colour = glm::mix(colour, color, engine::math::clamp01(amount));
+    colour.a = keep_a;
+  }
+  for (const auto& p : pouches) {
+    const float along = std::fabs(s - p.at) / (0.5f * p.length);
+    if (along >= 1.0f) continue;
+    const float across = std::fabs(std::remainder(angle - p.tube_angle, 2.0f * c_fold_pi)) / p.width;
+    if (across >= 1.0f) continue;
+    // A smooth dome over the pouch's length and width.
+    const float bulge = 0.25f * (1.0f + std::cos(c_fold_pi * along)) * (1.0f + std::cos(c_fold_pi * across));
+    k *= 1.0f + p.depth * bulge;
+    const float keep_a = colour.a;
+    colour *= 1.0f - 0.35f * bulge;
     colour.a = keep_a;
   }
 }

@@ -5,13 +5,27 @@
 // turned from fold to fold; a `color` tints the crests (alpha kept, the wall's water channel).
 // All along the wall, `ridges` lengthwise bands sink by `ridge_depth`. Defaults: spacing 3,
 // depth 0.25, width 0.6, ridges 3, ridge_depth 0.05, offset 0, no tint.
+// `pouches` bulge the wall out to one side: [{"at", "tube_angle", "length": 2, "width": 40,
+// "depth": 0.5}], `at` units along the path, `tube_angle` radians round the tube's own rings,
+// `length` units long, `width` degrees each side, out by `depth` of the radius at the middle,
+// darker inside. (A level gives them an `angle` in degrees as everything on its wall is placed;
+// the level turns it into the tube's.)
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/math.hpp"
 
 namespace pellimor {
+
+struct wall_pouch {
+  float at = 0.0f;
+  float tube_angle = 0.0f;
+  float length = 2.0f;
+  float width = 0.7f;  // radians each side
+  float depth = 0.5f;
+};
 
 struct wall_folds {
   float spacing = 3.0f;
@@ -22,6 +36,7 @@ struct wall_folds {
   float offset = 0.0f;
   bool tinted = false;
   engine::vec4 color{1.0f};
+  std::vector<wall_pouch> pouches;
 
   // The folds a tube describes; a bad one is a data error naming `where` and the member.
   static wall_folds read(const nlohmann::json& j, const std::string& where);

@@ -91,7 +91,7 @@ bool one_of(const std::string& v, std::initializer_list<const char*> options) {
 level_description level_description::parse(const json& j, const std::string& file) {
   reader r(j, file, "");
   r.only({"generator", "description", "seed", "path", "radius", "widths", "chambers", "wall", "atmosphere", "start",
-          "waypoint_spacing", "music", "sounds", "lights", "blood", "things", "triggers", "places", "objects"});
+          "start_look", "waypoint_spacing", "music", "sounds", "lights", "blood", "things", "triggers", "places", "objects"});
   level_description d;
   d.seed = r.integer("seed", 1);
   if (!r.has("path") || !r.raw("path").is_array() || r.raw("path").size() < 2)
@@ -148,6 +148,13 @@ level_description level_description::parse(const json& j, const std::string& fil
     d.atmosphere.fog_end = a.number("fog_end", d.atmosphere.fog_end);
   }
   d.start = r.number("start", d.start);
+  if (r.has("start_look")) {
+    const json& v = r.raw("start_look");
+    if (!v.is_array() || v.size() != 2) r.fail("start_look", "expected [yaw, pitch] in degrees");
+    d.start_look = {r.number(v[0], "start_look"), r.number(v[1], "start_look")};
+    if (!(std::fabs(d.start_look.x) <= 360.0f)) r.fail("start_look", "the yaw must lie within a turn either way");
+    if (!(std::fabs(d.start_look.y) <= 80.0f)) r.fail("start_look", "the pitch must lie within 80 degrees of level");
+  }
   d.waypoint_spacing = r.number("waypoint_spacing", d.waypoint_spacing);
   if (d.waypoint_spacing < 0.25f) r.fail("waypoint_spacing", "must be at least 0.25");
   if (r.has("music")) {

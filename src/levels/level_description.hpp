@@ -18,6 +18,8 @@
 //            "colors": [[at, r, g, b], ...]},       wall tint along the path
 //   "atmosphere": {"ambient": [r, g, b], "fog_color": [r, g, b], "fog_start": 1.5, "fog_end": 11},
 //   "start": 1.0,                            where the endoscope enters, looking along the path
+//   "start_look": [0, 0],                    ... turned from there by this yaw (right) and pitch
+//                                            (up), degrees
 //   "waypoint_spacing": 2.5,                 rotation waypoints from 0 to the end of the path
 //   "music": {"clip": "music_level_1", "volume": 0.5, "at": 1.5, "fade": 4},
 //   "sounds": [{"at": 20, "clip": "bowel_gurgle_0", "volume": 0.7, "range": 12}],
@@ -109,6 +111,7 @@ class level_description {
   nlohmann::json wall = nlohmann::json::object();
   atmosphere_values atmosphere;
   float start = 1.0f;
+  engine::vec2 start_look{0.0f};  // yaw, pitch in degrees
   float waypoint_spacing = 2.5f;
   std::optional<music_track> music;
   std::vector<sound_cue> sounds;

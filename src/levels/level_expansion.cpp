@@ -20,6 +20,7 @@ namespace pellimor {
 
 namespace {
 using engine::quat;
+using engine::vec2;
 using engine::vec3;
 using nlohmann::json;
 
@@ -146,9 +147,13 @@ class builder {
 
   void add_entry_and_waypoints() {
     const float start = entry();
+    // The step's own entry opens on the view its designer chose; one asked for at launch looks
+    // along the path.
+    const vec2 look = engine::current_launch().has(k_start_option_name) ? vec2(0.0f) : m_d.start_look;
     m_objects.push_back({{"name", "camera_start"},
                          {"position", to_json(m_path.point_at(start))},
-                         {"rotation", to_json(m_path.rotation_at(start))}});
+                         {"rotation", to_json(m_path.rotation_at(start) * engine::math::angle_axis(look.x, vec3(0, 1, 0)) *
+                                              engine::math::angle_axis(look.y, vec3(-1, 0, 0)))}});
     json children = json::array();
     const float L = m_path.length();
     // The last one at the very end, however the spacing falls.
@@ -421,6 +426,38 @@ float level_expansion::radius_factor(const level_description& d, float at) {
   return f;
 }
 
+namespace {
+// A level gives a pouch's place round the wall as it places everything, from the floor looking
+// along the path; the tube turns its rings by carrying the first one's frame along the bends.
+// The pouch gets the tube's angle for the same side of the wall, worked out the way the tube
+// generator builds its rings.
+void place_pouches(json& pouches, const json& tube, const level_path& path) {
+  if (!pouches.is_array()) return;  // the wall's reader names the fault
+  const float L = path.length();
+  const float rpu = tube["rings_per_unit"].is_number() ? tube["rings_per_unit"].get<float>() : 5.0f;
+  const int rings = std::max(2, static_cast<int>(std::lround(L * std::max(rpu, 0.01f))) + 1);
+  for (auto& p : pouches) {
+    if (!p.is_object() || !p.contains("angle") || !p["angle"].is_number() || !p.contains("at") || !p["at"].is_number())
+      continue;
+    const float at = engine::math::clamp(p["at"].get<float>(), 0.0f, L);
+    const int ring = static_cast<int>(std::lround(at / std::max(L, 1e-6f) * static_cast<float>(rings - 1)));
+    vec3 t = path.tangent_at(0.0f);
+    const vec3 up = std::fabs(t.y) > 0.99f ? vec3(1, 0, 0) : vec3(0, 1, 0);
+    vec3 normal = glm::normalize(up - t * glm::dot(up, t));
+    for (int r = 1; r <= ring; ++r) {
+      const vec3 next = path.tangent_at(L * static_cast<float>(r) / static_cast<float>(rings - 1));
+      normal = engine::math::from_to_rotation(t, next) * normal;
+      normal = glm::normalize(normal - next * glm::dot(normal, next));
+      t = next;
+    }
+    const vec3 binormal = glm::cross(t, normal);
+    const vec3 want = path.direction_at(at, p["angle"].get<float>());
+    p["tube_angle"] = std::atan2(glm::dot(want, binormal), glm::dot(want, normal));
+    p.erase("angle");
+  }
+}
+}  // namespace
+
 json level_expansion::colon_tube(const level_description& d, const level_path& path) {
   const float L = path.length();
   json points = json::array();
@@ -447,7 +484,10 @@ json level_expansion::colon_tube(const level_description& d, const level_path& p
                {"color_noise", wall_or("color_noise", 0.1)},
                // Drawn chunk by chunk: only what lies in view and inside the fog.
                {"chunk_length", c_wall_chunk_length}};
-  if (w.contains("folds")) tube["folds"] = w["folds"];
+  if (w.contains("folds")) {
+    tube["folds"] = w["folds"];
+    if (tube["folds"].is_object() && tube["folds"].contains("pouches")) place_pouches(tube["folds"]["pouches"], tube, path);
+  }
   json colors = json::array();
   if (w.contains("colors")) {
     // Checked when the description was read.

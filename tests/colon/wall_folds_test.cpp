@@ -75,7 +75,11 @@ TEST(wall_folds, bad_members_are_data_errors_that_name_them) {
                                                {{{"depth", "deep"}}, "depth"},
                                                {{{"ridges", 2.5}}, "ridges"},
                                                {{{"ridges", 1e30}}, "ridges"},
-                                               {{{"color", {1, 0}}}, "color"}};
+                                               {{{"color", {1, 0}}}, "color"},
+                                               {{{"pouches", 3}}, "pouches"},
+                                               {{{"pouches", {{{"at", 1}}}}}, "pouches[0]"},
+                                               {{{"pouches", {{{"at", 1}, {"tube_angle", 0}, {"depth", 9}}}}}, "depth"},
+                                               {{{"pouches", {{{"at", 1}, {"tube_angle", 0}, {"bulge", 1}}}}}, "pouches[0].bulge"}};
   for (const auto& [folds, expected] : rows) {
     try {
       engine::mesh_generator::build(folded_tube(folds), "scenes/x.json");

@@ -8,6 +8,8 @@
 #include "levels/level_path.hpp"
 #include "platform/app/launch_options.hpp"
 #include "platform/io/resources.hpp"
+#include "platform/render/mesh.hpp"
+#include "platform/render/mesh_generator.hpp"
 #include "platform/scene/data_error.hpp"
 #include "level_json.hpp"
 
@@ -156,6 +158,8 @@ TEST(level_expansion, bad_descriptions_name_what_is_wrong) {
       {{{"things", {{{"kind", "polyp"}, {"at", 3}, {"template", "/etc/passwd"}}}}}, "things[0].template: resource path"},
       {{{"things", {{{"kind", "polyp"}, {"at", 3}, {"template", "gameobjects/../../x"}}}}}, "things[0].template"},
       {{{"things", {{{"kind", std::string("coin\0x", 6)}, {"at", 3}}}}}, "coin\\0x"},
+      {{{"start_look", 30}}, "start_look"},
+      {{{"start_look", {0, 95}}}, "start_look"},
   };
   for (const auto& r : rows) {
     try {
@@ -166,6 +170,32 @@ TEST(level_expansion, bad_descriptions_name_what_is_wrong) {
       EXPECT_NE(std::string(e.what()).find("test.json"), std::string::npos) << e.what();
     }
   }
+}
+
+TEST(level_expansion, the_entry_looks_as_told_and_a_pouch_bulges_the_wall_on_its_side) {
+  // Looking along the path, turned 30 degrees right and 10 down.
+  const json scene = expand(straight({{"start", 2}, {"start_look", {30, -10}}}));
+  const json* entry = find(scene, "camera_start");
+  ASSERT_NE(entry, nullptr);
+  const engine::vec3 f = test::q4((*entry)["rotation"]) * engine::vec3(0, 0, 1);
+  EXPECT_NEAR(std::atan2(f.x, f.z) * engine::math::rad2deg, 30.0f, 0.1f);
+  EXPECT_NEAR(std::asin(f.y) * engine::math::rad2deg, -10.0f, 0.1f);
+
+  // A pouch on the right-hand wall (90 degrees) halfway along: the wall there stands out.
+  const json d = straight({{"wall", {{"segments", 32}, {"noise", 0.0}, {"rings_per_unit", 2},
+                                     {"folds", {{"depth", 0.0}, {"ridges", 0},
+                                                {"pouches", {{{"at", 10}, {"angle", 90}, {"length", 4}, {"depth", 0.5}}}}}}}}});
+  const json tube = level_expansion::colon_tube(pellimor::level_description::parse(d, "test.json"),
+                                                pellimor::level_path({{0, 0, 0}, {0, 0, 20}}));
+  auto m = engine::mesh_generator::build(tube, "test.json");
+  float right = 0.0f, left = 0.0f;
+  for (const auto& v : m->vertices()) {
+    if (std::fabs(v.z - 10.0f) > 0.3f) continue;
+    if (std::fabs(v.y) < 0.3f && v.x > 0) right = std::max(right, v.x);
+    if (std::fabs(v.y) < 0.3f && v.x < 0) left = std::max(left, -v.x);
+  }
+  EXPECT_NEAR(right, 3.0f, 0.1f) << "half the radius again on the right";
+  EXPECT_NEAR(left, 2.0f, 0.05f) << "the left wall as it was";
 }
 
 // --level-start places the endoscope along the path, kept to the path; what is not a finite
