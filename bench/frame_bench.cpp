@@ -3,18 +3,34 @@
 // The floor is the least a frame of this kind can cost on this device: a 20,000-vertex tube
 // whose positions and colours are rewritten and uploaded every frame, drawn with a plain
 // vertex-colour shader and depth test into an 853x480 window, and presented. The game's frame
-// is the real thing (engine loop, scenes, render service) in a window of the size asked for:
-// every gameplay step that exists, the main menu and the level intro, each with nobody at the
-// controls, measured once the step has faded in and settled (the warm-up, 5 s by default). Blocks of game frames and floor frames alternate, and the ratio is
-// taken pair by pair, so a machine whose speed drifts still compares fairly.
+// is the real thing (engine loop, scenes, render service) in a window of the size asked for.
+// Blocks of game frames and floor frames alternate, and every ratio is taken against the floor
+// measured beside it, so a machine whose speed drifts still compares fairly.
 //
-//   bench_frame_bench [--size 1280x720] [--frames 120] [--warmup 300] [--pairs 3] [--only NAME]
+// Three sections:
+//  - views: every gameplay step that exists at its entry and at two points further along its
+//    path (--level-start), the monster in view in 5-3, the pause menu, the main menu and the
+//    level intro, each with nobody at the controls, measured once the view has faded in and
+//    settled (the warm-up, 5 s by default).
+//  - play: stretches of autopilot play through the busy places (5-2's charge and bite, 5-3's
+//    fight stand by stand, 4-2's egg sacks bursting, the tubby creature's fight, 3-2's scans and
+//    their results), each frame labelled with what it shows; the median, p95, p99 and the
+//    longest frame of each label.
+//  - switches: the autopilot finishes each step from a little before its exit and plays on into
+//    what comes next; the longest frame from the fade-out to the next step's play against the
+//    median frame of play, where it fell (frames after the one that loaded the next scene), how
+//    many frames took over three medians, the loading frame and the one after it. A step the
+//    autopilot does not finish within a minute from there is said so.
+//
+//   bench_frame_bench [--size 1280x720] [--frames 120] [--warmup 300] [--pairs 3]
+//                     [--only TEXT] [--section views|play|switches|all] [--play-frames N]
 //                     [--off compose] [--off keep]
 //
-// --off turns one saving of the renderer off, to see what it is worth: "compose" blends the
-// layers over a cleared window one by one, "keep" draws every camera's picture anew. The last
-// columns are how many camera pictures a frame kept instead of drawing them (1: the interface)
-// and how many it drew again only where they changed.
+// --only keeps the rows whose label contains TEXT. --off turns one saving of the renderer off, to
+// see what it is worth: "compose" blends the layers over a cleared window one by one, "keep"
+// draws every camera's picture anew. The views' last columns are how many camera pictures a
+// frame kept instead of drawing them (1: the interface) and how many it drew again only where
+// they changed.
 //
 // Software GL (llvmpipe) takes its thread count from LP_NUM_THREADS; pin the process
 // (taskset -c 0,1) for the two-core phone case.
@@ -29,30 +45,56 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
+#include "autoplay/autopilot.hpp"
+#include "boss/funny_5_2.hpp"
+#include "boss/funny_5_3.hpp"
+#include "boss/tubby_end.hpp"
+#include "frame/help_lib.hpp"
+#include "frame/level_controller.hpp"
+#include "levels/level_description.hpp"
+#include "levels/level_path.hpp"
 #include "platform/app/engine_loop.hpp"
 #include "platform/app/launch_options.hpp"
 #include "platform/display/display.hpp"
 #include "platform/input/input.hpp"
 #include "platform/io/file_system.hpp"
+#include "platform/io/resources.hpp"
 #include "platform/render/render_device.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
+#include "story/scan_result_ui.hpp"
+#include "things/egg_larvae.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using clock_type = std::chrono::steady_clock;
+using pellimor::level_controller;
 
 double median(std::vector<double> v) {
   if (v.empty()) return 0.0;
   std::sort(v.begin(), v.end());
   const std::size_t n = v.size();
   return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+// The value below which a share q of the values lie (nearest rank).
+double quantile(std::vector<double> v, double q) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  const auto rank = static_cast<std::size_t>(std::ceil(q * static_cast<double>(v.size())));
+  return v[std::clamp<std::size_t>(rank, 1, v.size()) - 1];
 }
 
 // ---- the floor -------------------------------------------------------------------------
@@ -166,6 +208,13 @@ class floor_program {
     return ms;
   }
 
+  // The median of a block of floor frames.
+  double block(int frames) {
+    std::vector<double> f;
+    for (int i = 0; i < frames; ++i) f.push_back(frame());
+    return median(f);
+  }
+
  private:
   SDL_Window* m_window = nullptr;
   SDL_GLContext m_context = nullptr;
@@ -180,32 +229,6 @@ class floor_program {
 
 // ---- the game ----------------------------------------------------------------------------
 
-struct bench_case {
-  std::string label;
-  std::string scene;
-  int seq;  // the progress record's position, -1 to leave it
-};
-
-// Gameplay steps whose scenes exist, then the main menu and the first level intro.
-std::vector<bench_case> cases() {
-  std::vector<bench_case> out;
-  for (int level = 1; level <= 5; ++level)
-    for (int step = 1; step <= 3; ++step) {
-      const std::string name = "level_" + std::to_string(level) + "_" + std::to_string(step) + "_scene";
-      if (!engine::scene_manager::scene_exists(name)) continue;
-      // Positions: intro/outro, intro, then the three steps, five to a level.
-      out.push_back({"level " + std::to_string(level) + "-" + std::to_string(step), "level_base_scene", 2 + (level - 1) * 5 + (step - 1)});
-    }
-  out.push_back({"main menu", "main_menu_scene", 0});
-  out.push_back({"level intro", "level_intro_scene", 1});
-  return out;
-}
-
-void write_progress(const fs::path& dir, int seq) {
-  std::ofstream(dir / "pdata.colon") << "{\"seq\": " << seq
-                                     << R"(, "prog0": [0, 0], "prog1": [0, 0], "prog2": [0, 0], "prog3": [0, 0], "prog4": [0, 0], "wh": [1, 1, 1, 1, 1], "sa": []})";
-}
-
 double game_frame(engine::engine_loop& loop) {
   const auto t0 = clock_type::now();
   loop.frame(1.0 / 60.0);
@@ -213,11 +236,257 @@ double game_frame(engine::engine_loop& loop) {
   return std::chrono::duration<double, std::milli>(clock_type::now() - t0).count();
 }
 
+void write_progress(const fs::path& dir, int seq) {
+  std::ofstream(dir / "pdata.colon") << "{\"seq\": " << seq
+                                     << R"(, "prog0": [0, 0], "prog1": [0, 0], "prog2": [0, 0], "prog3": [0, 0], "prog4": [0, 0], "wh": [1, 1, 1, 1, 1], "sa": []})";
+}
+
+// A gameplay step as the level sequence names it.
+struct step {
+  int level = 0, number = 0;
+  std::string name() const { return std::to_string(level) + "-" + std::to_string(number); }
+  std::string scene() const { return "level_" + std::to_string(level) + "_" + std::to_string(number) + "_scene"; }
+  // Positions: intro/outro, intro, then the three steps, five to a level.
+  int seq() const { return 2 + (level - 1) * 5 + (number - 1); }
+  // Where the endoscope enters, and where the step's way out begins (its first transition or
+  // end trigger, else the end of the path).
+  float entry = 0.0f, exit = 0.0f;
+};
+
+std::vector<step> steps() {
+  std::vector<step> out;
+  for (int level = 1; level <= 5; ++level)
+    for (int number = 1; number <= 3; ++number) {
+      step s{level, number};
+      if (!engine::scene_manager::scene_exists(s.scene())) continue;
+      const std::string file = "levels/level_" + std::to_string(level) + "_" + std::to_string(number);
+      const auto text = engine::resources::load_text(file);
+      if (!text) continue;
+      const auto d = pellimor::level_description::parse(nlohmann::json::parse(*text), file);
+      s.entry = d.start;
+      s.exit = pellimor::level_path(d.path).length();
+      for (const auto& t : d.triggers)
+        if (t.type == "transition" || t.type == "end") s.exit = std::min(s.exit, t.at);
+      out.push_back(s);
+    }
+  return out;
+}
+
+const step* find_step(const std::vector<step>& all, int level, int number) {
+  for (const auto& s : all)
+    if (s.level == level && s.number == number) return &s;
+  return nullptr;
+}
+
+// What a frame of play shows, for the play section's rows; empty: nothing of note.
+using frame_label = std::function<std::string()>;
+
+template <class T> T* live() { return engine::world::instance().find_object_of_type<T>(); }
+
+std::string boss_5_2_label() {
+  auto* b = live<pellimor::funny_5_2>();
+  if (!b) return "";
+  switch (b->m_state) {
+    case pellimor::funny_5_2::c_charge_state: return "charge";
+    case pellimor::funny_5_2::c_roar_state: return "roar and bite";
+    case pellimor::funny_5_2::c_retreat_state: return "retreat";
+    case pellimor::funny_5_2::c_chew_state: return "chew";
+    case pellimor::funny_5_2::c_flee_state: return "flee";
+    case pellimor::funny_5_2::c_gone_state: return "gone";
+    default: return "waiting";
+  }
+}
+
+std::string boss_5_3_label() {
+  auto* b = engine::world::instance().find_object_of_type<pellimor::funny_5_3>(true);
+  if (!b) return "";
+  static const char* const names[] = {"first stand", "first retreat", "second stand", "second retreat", "third stand",
+                                      "third retreat", "last stand",  "dying",          "dead"};
+  return b->m_state >= 0 && b->m_state <= pellimor::funny_5_3::c_dead ? names[b->m_state] : "waiting";
+}
+
+std::string larvae_label() {
+  return engine::world::instance().find_objects_of_type<pellimor::egg_larvae>().empty() ? "" : "larvae about";
+}
+
+std::string tubby_label() {
+  auto* t = engine::world::instance().find_object_of_type<pellimor::tubby_end>(true);
+  if (!t) return "";
+  if (!t->game_object().active_in_hierarchy()) return "burst";
+  return t->m_no_pain_time < pellimor::tubby_end::c_calm_after ? "in pain" : "calm";
+}
+
+std::string scan_label() {
+  auto* r = pellimor::help_lib::get_scan_result_ui();
+  return r && r->game_object().active_in_hierarchy() ? "scan result" : "";
+}
+
+struct place {
+  std::string label;
+  std::string scene;
+  int seq = -1;                // the progress record's position, -1 to leave it
+  std::optional<float> start;  // --level-start
+  bool pause = false;          // the pause menu opened after the warm-up
+  // Play: the autopilot at the controls for this many frames (0: a view), each labelled.
+  int play_frames = 0;
+  frame_label label_of;
+};
+
+// The scenes loaded since the bench last looked.
+std::vector<std::string>& loads() {
+  static std::vector<std::string> l;
+  return l;
+}
+
+struct bench {
+  engine::engine_loop* loop = nullptr;
+  floor_program* floor = nullptr;
+  fs::path dir;
+  int frames = 120, warmup = 300, pairs = 3;
+
+  void enter(const place& p, bool playing) {
+    auto l = engine::current_launch();
+    l.extra.erase("--level-start");
+    if (p.start) l.extra["--level-start"] = std::to_string(*p.start);
+    // Nobody at the controls sees the touch layout; the autopilot plays at the desk.
+    if (playing)
+      l.extra["--desktop-controls"] = "";
+    else
+      l.extra.erase("--desktop-controls");
+    engine::set_current_launch(l);
+    pellimor::autopilot::set_hands_off(!playing);
+    if (p.seq >= 0) write_progress(dir, p.seq);
+    engine::scene_manager::load_scene_now(p.scene);
+    loads().clear();
+  }
+
+  int game_state() const {
+    auto* lc = pellimor::help_lib::get_level_controller();
+    return lc ? lc->game_state() : -1;
+  }
+
+  void view(const place& p) {
+    enter(p, false);
+    for (int i = 0; i < warmup; ++i) game_frame(*loop);
+    if (p.pause) {
+      if (auto* lc = pellimor::help_lib::get_level_controller()) lc->pause_game();
+      for (int i = 0; i < 60; ++i) game_frame(*loop);
+    }
+    floor->block(10);
+    std::vector<double> game_ms, floor_ms, ratios;
+    auto* device = engine::render_device::current();
+    const std::uint64_t kept_before = device ? device->pictures_kept() : 0;
+    const std::uint64_t part_before = device ? device->pictures_redrawn_in_part() : 0;
+    for (int k = 0; k < pairs; ++k) {
+      std::vector<double> g;
+      for (int i = 0; i < frames; ++i) g.push_back(game_frame(*loop));
+      game_ms.push_back(median(g));
+      floor_ms.push_back(floor->block(frames));
+      ratios.push_back(game_ms.back() / floor_ms.back());
+    }
+    // Camera pictures kept per game frame (the interface standing still keeps one).
+    const double kept = device ? static_cast<double>(device->pictures_kept() - kept_before) / (pairs * frames) : 0.0;
+    const double part = device ? static_cast<double>(device->pictures_redrawn_in_part() - part_before) / (pairs * frames) : 0.0;
+    std::printf("%-26s %9.2f %9.2f %7.2fx %6.2f %6.2f\n", p.label.c_str(), median(game_ms), median(floor_ms), median(ratios),
+                kept, part);
+    std::fflush(stdout);
+  }
+
+  struct labelled {
+    std::vector<double> ms, ratios;
+  };
+
+  // Plays in blocks of game frames, each followed by a floor block half as long; every frame is
+  // set against the floor block after it.
+  void play(const place& p) {
+    enter(p, true);
+    // Until the step plays (its fade-in done), then a second more.
+    for (int i = 0; i < 600 && game_state() != level_controller::c_play_state; ++i) game_frame(*loop);
+    for (int i = 0; i < 60; ++i) game_frame(*loop);
+    floor->block(10);
+    std::map<std::string, labelled> rows;
+    std::vector<std::string> order;
+    labelled all;
+    const int block = 60;
+    for (int done = 0; done < p.play_frames;) {
+      std::vector<std::pair<std::string, double>> g;
+      for (int i = 0; i < block && done < p.play_frames; ++i, ++done) {
+        const double ms = game_frame(*loop);
+        std::string what = p.label_of ? p.label_of() : "";
+        g.emplace_back(what, ms);
+      }
+      const double f = floor->block(block / 2);
+      for (auto& [what, ms] : g) {
+        all.ms.push_back(ms);
+        all.ratios.push_back(ms / f);
+        if (what.empty()) continue;
+        if (!rows.count(what)) order.push_back(what);
+        rows[what].ms.push_back(ms);
+        rows[what].ratios.push_back(ms / f);
+      }
+    }
+    auto print = [&](const std::string& name, const labelled& l) {
+      const double med = median(l.ms);
+      const double worst = *std::max_element(l.ms.begin(), l.ms.end());
+      std::printf("%-34s %6zu %8.2f %7.2fx %8.2f %8.2f %8.2f %7.1fx\n", name.c_str(), l.ms.size(), med, median(l.ratios),
+                  quantile(l.ms, 0.95), quantile(l.ms, 0.99), worst, worst / median(all.ms));
+    };
+    print(p.label, all);
+    for (const auto& what : order) print("  " + what, rows[what]);
+    std::fflush(stdout);
+  }
+
+  // From a little before the step's way out: plays until the next scene is in and, for a
+  // following step, until it plays, then a second more.
+  void step_switch(const step& s, const std::string& next) {
+    place p{"", "level_base_scene", s.seq(), std::max(s.entry, s.exit - 6.0f)};
+    enter(p, true);
+    for (int i = 0; i < 600 && game_state() != level_controller::c_play_state; ++i) game_frame(*loop);
+    std::vector<double> before;
+    for (int i = 0; i < 120; ++i) before.push_back(game_frame(*loop));
+    const double f = floor->block(frames / 2);
+    // The frames of the switch: from the end of play to the next step's play.
+    std::vector<double> sw;
+    std::size_t load_at = 0;
+    bool ended = false;
+    int after = 0;
+    const int limit = 60 * 60;
+    loads().clear();
+    for (int i = 0; i < limit && after < 60; ++i) {
+      const double ms = game_frame(*loop);
+      const int state = game_state();
+      if (!ended && state != level_controller::c_play_state && state != level_controller::c_wait_state &&
+          state != level_controller::c_pause_state)
+        ended = true;
+      if (!ended) {
+        before.push_back(ms);
+        continue;
+      }
+      sw.push_back(ms);
+      if (load_at == 0 && !loads().empty()) load_at = sw.size();
+      if (load_at && (state == level_controller::c_play_state || state < 0)) ++after;
+    }
+    const double med = median(before);
+    if (!load_at) {
+      std::printf("%-10s %-22s did not end within %d frames\n", s.name().c_str(), next.c_str(), limit);
+      return;
+    }
+    const auto worst = std::max_element(sw.begin(), sw.end());
+    const auto over = std::count_if(sw.begin(), sw.end(), [&](double ms) { return ms > 3.0 * med; });
+    const double load_ms = sw[load_at - 1], first_after = load_at < sw.size() ? sw[load_at] : 0.0;
+    // Where the longest frame fell, counted from the frame that loaded the next scene.
+    const long long worst_at = static_cast<long long>(worst - sw.begin()) - static_cast<long long>(load_at - 1);
+    std::printf("%-10s %-22s %8.2f %8.2f %7.2fx %8.2f %+6lld %7.1fx %6lld %8.2f %8.2f\n", s.name().c_str(), next.c_str(), med, f,
+                med / f, *worst, worst_at, *worst / med, static_cast<long long>(over), load_ms, first_after);
+    std::fflush(stdout);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  int width = 1280, height = 720, frames = 120, warmup = 300, pairs = 3;
-  std::string only;
+  int width = 1280, height = 720, frames = 120, warmup = 300, pairs = 3, play_frames = 1800;
+  std::string only, section = "all";
   bool compose = true, keep = true;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -225,20 +494,28 @@ int main(int argc, char** argv) {
     if (a == "--size") {
       if (std::sscanf(next().c_str(), "%dx%d", &width, &height) != 2) return 2;
     } else if (a == "--frames") {
-      frames = std::max(1, std::atoi(next().c_str()));
+      frames = std::max(2, std::atoi(next().c_str()));
     } else if (a == "--warmup") {
       warmup = std::max(0, std::atoi(next().c_str()));
     } else if (a == "--pairs") {
       pairs = std::max(1, std::atoi(next().c_str()));
+    } else if (a == "--play-frames") {
+      play_frames = std::max(60, std::atoi(next().c_str()));
     } else if (a == "--only") {
       only = next();
+    } else if (a == "--section") {
+      section = next();
+      if (section != "views" && section != "play" && section != "switches" && section != "all") return 2;
     } else if (a == "--off") {
       const std::string what = next();
       if (what == "compose") compose = false;
       else if (what == "keep") keep = false;
       else return 2;
     } else {
-      std::fprintf(stderr, "usage: %s [--size WxH] [--frames N] [--warmup N] [--pairs N] [--only LABEL] [--off compose|keep]\n", argv[0]);
+      std::fprintf(stderr,
+                   "usage: %s [--size WxH] [--frames N] [--warmup N] [--pairs N] [--only TEXT] "
+                   "[--section views|play|switches|all] [--play-frames N] [--off compose|keep]\n",
+                   argv[0]);
       return 2;
     }
   }
@@ -257,6 +534,8 @@ int main(int argc, char** argv) {
   o.seed = 7;
   o.extra["--no-ads"] = "";
   o.extra["--no-store"] = "";
+  // The autopilot is there from the start; the views keep its hands off.
+  o.extra[pellimor::autopilot::c_option] = "";
   engine::set_current_launch(o);
   engine::io::set_persistent_data_path(o.data_dir);
 
@@ -281,46 +560,75 @@ int main(int argc, char** argv) {
   if (!window) return 1;
   engine::display::control::attach_window(window);
   engine::input::control::set_devices(true, true, true);
+  engine::scene_manager::add_loaded_listener([](const std::string& name) { loads().push_back(name); });
 
   const char* threads = std::getenv("LP_NUM_THREADS");
   std::printf("frame_bench: game at %dx%d, floor at %dx%d, LP_NUM_THREADS=%s, %d frames a block, %d pairs\n", width,
               height, floor_program::c_width, floor_program::c_height, threads ? threads : "(unset)", frames, pairs);
-  std::printf("%-14s %10s %10s %8s %7s %7s\n", "step", "game ms", "floor ms", "ratio", "kept", "part");
-  int status = 0;
+  const auto wanted = [&](const std::string& label) { return only.empty() || label.find(only) != std::string::npos; };
   {
     engine::engine_loop loop(o, true);
     if (auto* device = engine::render_device::current()) {
       device->set_composition_enabled(compose);
       device->set_picture_keeping_enabled(keep);
     }
-    for (const bench_case& c : cases()) {
-      if (!only.empty() && c.label != only) continue;
-      write_progress(dir, c.seq);
-      engine::scene_manager::load_scene_now(c.scene);
-      for (int i = 0; i < warmup; ++i) game_frame(loop);
-      for (int i = 0; i < 10; ++i) floor.frame();
-      std::vector<double> game_ms, floor_ms, ratios;
-      auto* device = engine::render_device::current();
-      const std::uint64_t kept_before = device ? device->pictures_kept() : 0;
-      const std::uint64_t part_before = device ? device->pictures_redrawn_in_part() : 0;
-      for (int p = 0; p < pairs; ++p) {
-        std::vector<double> g, f;
-        for (int i = 0; i < frames; ++i) g.push_back(game_frame(loop));
-        for (int i = 0; i < frames; ++i) f.push_back(floor.frame());
-        game_ms.push_back(median(g));
-        floor_ms.push_back(median(f));
-        ratios.push_back(game_ms.back() / floor_ms.back());
+    bench b{&loop, &floor, dir, frames, warmup, pairs};
+    const auto all = steps();
+
+    if (section == "all" || section == "views") {
+      std::printf("\n%-26s %9s %9s %8s %6s %6s\n", "view", "game ms", "floor ms", "ratio", "kept", "part");
+      std::vector<place> views;
+      for (const auto& s : all) {
+        // The entry, and a third and two thirds of the way to the exit.
+        const float span = std::max(s.exit - s.entry, 0.0f);
+        views.push_back({"level " + s.name(), "level_base_scene", s.seq()});
+        for (int k = 1; k <= 2; ++k) {
+          const float at = std::round(s.entry + span * static_cast<float>(k) / 3.0f);
+          char label[64];
+          std::snprintf(label, sizeof label, "level %s at %.0f", s.name().c_str(), at);
+          views.push_back({label, "level_base_scene", s.seq(), at});
+        }
       }
-      // Camera pictures kept per game frame (the interface standing still keeps one).
-      const double kept = device ? static_cast<double>(device->pictures_kept() - kept_before) / (pairs * frames) : 0.0;
-      const double part = device ? static_cast<double>(device->pictures_redrawn_in_part() - part_before) / (pairs * frames) : 0.0;
-      std::printf("%-14s %10.2f %10.2f %7.2fx %7.2f %7.2f\n", c.label.c_str(), median(game_ms), median(floor_ms), median(ratios), kept, part);
-      std::fflush(stdout);
+      if (const step* s = find_step(all, 5, 3)) views.push_back({"level 5-3 monster in view", "level_base_scene", s->seq(), 10.0f});
+      if (const step* s = find_step(all, 3, 2)) views.push_back({"pause menu (3-2)", "level_base_scene", s->seq(), {}, true});
+      views.push_back({"main menu", "main_menu_scene", 0});
+      views.push_back({"level intro", "level_intro_scene", 1});
+      for (const auto& v : views)
+        if (wanted(v.label)) b.view(v);
+    }
+
+    if (section == "all" || section == "play") {
+      std::printf("\n%-34s %6s %8s %8s %8s %8s %8s %8s\n", "play (autopilot)", "frames", "median", "ratio", "p95", "p99",
+                  "max", "max/med");
+      std::vector<place> plays;
+      if (const step* s = find_step(all, 5, 2))
+        plays.push_back({"5-2 the charge and the bite", "level_base_scene", s->seq(), 7.0f, false, play_frames, boss_5_2_label});
+      if (const step* s = find_step(all, 5, 3))
+        plays.push_back({"5-3 the fight", "level_base_scene", s->seq(), 10.0f, false, play_frames * 3, boss_5_3_label});
+      if (const step* s = find_step(all, 4, 2))
+        plays.push_back({"4-2 egg sacks", "level_base_scene", s->seq(), 24.0f, false, play_frames, larvae_label});
+      if (const step* s = find_step(all, 4, 3))
+        plays.push_back({"4-3 the tubby creature", "level_base_scene", s->seq(), 63.0f, false, play_frames, tubby_label});
+      if (const step* s = find_step(all, 3, 2))
+        plays.push_back({"3-2 scanning", "level_base_scene", s->seq(), {}, false, play_frames, scan_label});
+      for (const auto& p : plays)
+        if (wanted(p.label)) b.play(p);
+    }
+
+    if (section == "all" || section == "switches") {
+      std::printf("\n%-10s %-22s %8s %8s %8s %8s %6s %8s %6s %8s %8s\n", "switch", "to", "play med", "floor", "ratio", "worst",
+                  "at", "worst/med", ">3 med", "load", "1st after");
+      for (std::size_t i = 0; i < all.size(); ++i) {
+        const step& s = all[i];
+        const bool last_of_level = i + 1 == all.size() || all[i + 1].level != s.level;
+        const std::string next = last_of_level ? "the outro" : "level " + all[i + 1].name();
+        if (wanted(s.name())) b.step_switch(s, next);
+      }
     }
     engine::world::instance().reset();
   }
   SDL_DestroyWindow(window);
   SDL_Quit();
   fs::remove_all(dir);
-  return status;
+  return 0;
 }
