@@ -1,8 +1,13 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/app/headless_world.hpp"
 #include "platform/input/input.hpp"
+#include "platform/input/input_recorder.hpp"
 #include "platform/input/scripted_input.hpp"
 #include "platform/scene/data_error.hpp"
 
@@ -133,6 +138,11 @@ TEST(scripted_input, bad_timelines_are_data_errors_naming_the_event_and_member) 
       {{{"frame", 1}, {"mouse_button", 0}, {"x", 0.5}}, "\"y\""},
       {{{"frame", 1}, {"tap", {0.5, "top"}}}, "\"tap\""},
       {{{"frame", 1}, {"key", "w"}, {"tap", {0.5, 0.5}}}, "one event is one kind"},
+      // Frame times in blocks go on where the last block left off, and are no event.
+      {{{"frame", 3}, {"frame_times", {0.02}}}, "must go on from frame 0"},
+      {{{"frame", 0}, {"frame_times", {0.02}}, {"key", "w"}}, "\"key\""},
+      {{{"frame", 0}, {"frame_times", {0.02, 11.0}}}, "\"frame_times\""},
+      {{{"frame", 0}, {"frame_times", 0.02}}, "\"frame_times\""},
   };
   for (const auto& c : cases) {
     try {
@@ -147,6 +157,70 @@ TEST(scripted_input, bad_timelines_are_data_errors_naming_the_event_and_member) 
   EXPECT_THROW(in::scripted_input::from_json({{"events", json::array()}, {"seed", -3}}, "t"), engine::data_error);
   EXPECT_THROW(in::scripted_input::from_json({{"events", json::array()}, {"fixed_frame_time", 0}}, "t"), engine::data_error);
   EXPECT_THROW(in::scripted_input::from_json({{"events", json::array()}, {"positions", "inches"}}, "t"), engine::data_error);
+}
+
+std::string read_file(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A recording is written once and then appended to: every periodic write keeps what the last
+// one wrote (all but its closing quit) and replays to the inputs and frame times so far.
+TEST(input_recorder, appends_at_each_write_and_replays_at_every_point) {
+  for (const double fixed : {0.0, 0.02}) {
+    SCOPED_TRACE(fixed > 0.0 ? "fixed frame time" : "real time");
+    const auto dir = std::filesystem::temp_directory_path() / ("pellimor_recorder_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "timeline.json";
+    in::control::reset();
+    std::vector<std::string> written;
+    {
+      in::input_recorder recorder(file, 11, fixed, {"--headless"});
+      for (std::uint64_t f = 0; f <= 1300; ++f) {
+        recorder.begin_frame(f, 0.01 + 1e-5 * static_cast<double>(f));
+        if (f % 600 == 0 && f > 0) written.push_back(read_file(file));
+        // A key pressed every 100 frames and let go 50 later.
+        if (f % 50 == 0) in::control::key_event(in::key::w, f % 100 == 0);
+      }
+      std::string why;
+      ASSERT_TRUE(recorder.write(&why)) << why;
+      written.push_back(read_file(file));
+    }
+    ASSERT_EQ(written.size(), 3u);
+    for (std::size_t i = 0; i < written.size(); ++i) {
+      const std::string& text = written[i];
+      if (i > 0) {
+        const std::string& last = written[i - 1];
+        const std::string kept = last.substr(0, last.rfind(",\n  {\"frame\""));
+        EXPECT_EQ(text.compare(0, kept.size(), kept), 0) << "write " << i << " did not keep what write " << i - 1 << " wrote";
+      }
+      const json doc = json::parse(text, nullptr, false);
+      ASSERT_FALSE(doc.is_discarded()) << text.substr(text.size() > 200 ? text.size() - 200 : 0);
+      const auto replay = in::scripted_input::from_json(doc, "timeline.json");
+      const std::uint64_t last_frame = i < 2 ? 600 * (i + 1) : 1300;
+      EXPECT_EQ(replay.last_frame(), last_frame);
+      EXPECT_EQ(replay.seed(), std::optional<std::uint64_t>(11));
+      // Presses at 0, 100, ... and releases at 50, 150, ... heard before this write (a periodic
+      // write comes before its frame's input).
+      const std::size_t keys = (i < 2 ? last_frame - 1 : last_frame) / 50 + 1;
+      ASSERT_EQ(replay.events().size(), keys + 1);
+      for (std::size_t k = 0; k < keys; ++k) {
+        EXPECT_EQ(replay.events()[k].frame, 50 * k);
+        EXPECT_EQ(replay.events()[k].down, k % 2 == 0);
+      }
+      if (fixed > 0.0) {
+        EXPECT_EQ(replay.fixed_frame_time(), std::optional<double>(fixed));
+        EXPECT_FALSE(replay.frame_time(0));
+      } else {
+        for (std::uint64_t f = 0; f <= last_frame; f += 97) EXPECT_EQ(replay.frame_time(f), 0.01 + 1e-5 * static_cast<double>(f));
+        EXPECT_FALSE(replay.frame_time(last_frame + 1));
+      }
+    }
+    in::control::reset();
+    std::filesystem::remove_all(dir);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/input/input_recorder.hpp"
 
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/display/display.hpp"
@@ -64,10 +66,19 @@ struct input_recorder::state {
   std::vector<double> frame_times;
   std::uint64_t frame = 0;
   bool begun = false;
+  // The file as written so far: open from the first write on; what is in it up to `tail_at`
+  // stays, and each write puts what came since, then the closing quit, from there.
+  std::FILE* out = nullptr;
+  long tail_at = 0;
+  std::size_t events_written = 0, times_written = 0;
+  bool any_entry = false;  // the events array has one
 
   void hear(input_event e) {
     e.frame = frame;
     events.push_back(e);
+  }
+  ~state() {
+    if (out) std::fclose(out);
   }
 };
 
@@ -105,30 +116,58 @@ void input_recorder::begin_frame(std::uint64_t frame, double dt) {
 std::size_t input_recorder::event_count() const { return m->events.size(); }
 
 bool input_recorder::write(std::string* why) const {
-  json doc = json::object();
-  doc["_"] = "an input timeline recorded by pellimor --record-input; replay with --input-script and the command line below";
-  doc["command_line"] = m->command_line;
-  doc["positions"] = "pixels";
-  doc["size"] = json::array({display::screen_width(), display::screen_height()});
-  doc["seed"] = m->seed;
-  if (m->fixed_frame_time > 0.0)
-    doc["fixed_frame_time"] = m->fixed_frame_time;
-  else
-    doc["frame_times"] = m->frame_times;
-  // One event a line, so that a report can be read and trimmed by hand.
-  std::string text = doc.dump(1);
-  text.erase(text.find_last_of('}'));
-  text += ",\n \"events\": [";
-  bool first = true;
-  auto add = [&](const input_event& e) {
-    text += first ? "\n  " : ",\n  ";
-    text += to_json(e).dump();
-    first = false;
-  };
-  for (const auto& e : m->events) add(e);
-  if (m->begun) add({.frame = m->frame, .type = kind::quit});
+  state& st = *m;
+  std::string text;
+  if (!st.out) {
+    st.out = std::fopen(st.file.string().c_str(), "w+b");
+    if (!st.out) {
+      if (why) *why = "cannot write " + st.file.string();
+      return false;
+    }
+    json doc = json::object();
+    doc["_"] = "an input timeline recorded by pellimor --record-input; replay with --input-script and the command line below";
+    doc["command_line"] = st.command_line;
+    doc["positions"] = "pixels";
+    doc["size"] = json::array({display::screen_width(), display::screen_height()});
+    doc["seed"] = st.seed;
+    if (st.fixed_frame_time > 0.0) doc["fixed_frame_time"] = st.fixed_frame_time;
+    // One event a line, so that a report can be read and trimmed by hand.
+    text = doc.dump(1);
+    text.erase(text.find_last_of('}'));
+    text += ",\n \"events\": [";
+  }
+  // Appended, not rewritten: a long run's file is several megabytes, and writing it all again
+  // every few hundred frames stalls the game. The events heard since the last write, then (in
+  // a real-time run) the frame times since, each block an entry of its own.
+  auto entry = [&](bool any) { return any ? ",\n  " : "\n  "; };
+  for (; st.events_written < st.events.size(); ++st.events_written) {
+    text += entry(st.any_entry);
+    text += to_json(st.events[st.events_written]).dump();
+    st.any_entry = true;
+  }
+  if (st.fixed_frame_time <= 0.0 && st.times_written < st.frame_times.size()) {
+    const json times = std::vector<double>(st.frame_times.begin() + static_cast<std::ptrdiff_t>(st.times_written), st.frame_times.end());
+    text += entry(st.any_entry);
+    text += json{{"frame", st.times_written}, {"frame_times", times}}.dump();
+    st.any_entry = true;
+    st.times_written = st.frame_times.size();
+  }
+  const std::size_t kept = text.size();
+  if (st.begun) {
+    text += entry(st.any_entry);
+    text += to_json({.frame = st.frame, .type = kind::quit}).dump();
+  }
   text += "\n ]\n}\n";
-  return io::write_text_atomic(m->file, text, why);
+  // In one piece, over the old closing: what is written is never shorter than the closing it
+  // replaces (the quit's frame only grows), so nothing of it is left behind.
+  const bool ok = std::fseek(st.out, st.tail_at, SEEK_SET) == 0 && std::fwrite(text.data(), 1, text.size(), st.out) == text.size() &&
+                  std::fflush(st.out) == 0;
+  if (!ok) {
+    if (why) *why = "cannot write " + st.file.string();
+    return false;
+  }
+  st.tail_at += static_cast<long>(kept);
+  return true;
 }
 
 }  // namespace engine::input

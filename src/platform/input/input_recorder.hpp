@@ -26,7 +26,8 @@ class input_recorder {
   // Before the frame's input is fed: the frame's number and the time it advances by.
   void begin_frame(std::uint64_t frame, double dt);
   // Writes the timeline so far, ending with a quit at the last frame begun. Also happens every
-  // few hundred frames, so that a run that dies keeps nearly all of its inputs.
+  // few hundred frames, so that a run that dies keeps nearly all of its inputs. The file is
+  // written once and then appended to: each write adds what came since and a new ending.
   bool write(std::string* why = nullptr) const;
   std::size_t event_count() const;
 

@@ -129,6 +129,22 @@ scripted_input scripted_input::from_json(const json& doc, const std::string& fil
     if (!r.has("frame")) r.fail("frame", "missing");
     input_event ev;
     ev.frame = static_cast<std::uint64_t>(r.whole(r.at("frame"), "frame", 0, static_cast<std::int64_t>(c_max_frame)));
+    // A block of a real-time run's frame times, from this frame on (a recording appends one
+    // each time it writes), continuing the ones before it.
+    if (r.has("frame_times")) {
+      for (const char* k : k_kinds)
+        if (r.has(k)) r.fail(k, "frame times are not an event");
+      if (ev.frame != s.m_frame_times.size())
+        r.fail("frame", "frame times must go on from frame " + std::to_string(s.m_frame_times.size()));
+      if (!r.at("frame_times").is_array()) r.fail("frame_times", "expected an array of seconds");
+      for (const auto& t : r.at("frame_times")) {
+        const double seconds = t.is_number() ? t.get<double>() : -1.0;
+        if (!(seconds > 0.0 && seconds <= 10.0)) r.fail("frame_times", "expected seconds above 0, at most 10");
+        s.m_frame_times.push_back(seconds);
+      }
+      ++index;
+      continue;
+    }
     const char* kind_name = nullptr;
     for (const char* k : k_kinds)
       if (r.has(k)) {

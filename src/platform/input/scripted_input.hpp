@@ -19,7 +19,9 @@
 // Positions are fractions of the screen (0..1, origin bottom left), or window pixels when the
 // timeline says "positions": "pixels" (recorded timelines do, so that they replay exactly).
 // Deltas are pixels. Frames count from 0. A recorded timeline also carries the "seed" and the
-// "fixed_frame_time" (or the "frame_times" of a real-time run) that the run used.
+// "fixed_frame_time" (or the "frame_times" of a real-time run) that the run used; the frame
+// times may also come in blocks among the events, each going on where the last left off:
+//   {"frame": 600, "frame_times": [0.0167, 0.0166, ...]}   the times of frames 600, 601, ...
 #include <cstdint>
 #include <optional>
 #include <string>
