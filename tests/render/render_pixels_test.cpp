@@ -250,6 +250,31 @@ TEST_F(drawing, the_dry_colon_wall_shows_what_the_wet_one_shows_without_water) {
   EXPECT_GT(pixel(target, 16, 16)[0], 150) << str(pixel(target, 16, 16));
 }
 
+// A lit material without a texture of its own draws through the untextured program, pixel for
+// pixel what the white texture gave; a texture brings the textured program back.
+TEST_F(drawing, a_lit_material_without_a_texture_draws_the_same_without_reading_one) {
+  engine::render_texture target(32, 32);
+  make_camera(&target, color(0.1f, 0.05f, 0.05f));
+  auto* lamp = w.create("lamp").add_component<engine::light>();
+  lamp->m_type = engine::light_type::directional;
+  lamp->set_intensity(0.7f);
+  engine::material lit("vertex_lit");
+  lit.set_float("_Emission", 0.2f);
+  lit.set_color(color(0.8f, 0.7f, 0.9f, 1.0f));
+  make_quad(0, 0, 5, 6, color(0.9f, 0.6f, 0.5f), &lit);
+  ASSERT_NE(lit.drawn_shader(), nullptr);
+  EXPECT_EQ(lit.drawn_shader()->name(), "vertex_lit_untextured");
+  w.step(1);
+  const std::vector<std::uint8_t> untextured = target.read_back();
+  lit.set_main_texture(engine::texture::white());
+  EXPECT_EQ(lit.drawn_shader()->name(), "vertex_lit");
+  w.step(1);
+  const std::vector<std::uint8_t>& textured = target.read_back();
+  ASSERT_EQ(textured.size(), untextured.size());
+  EXPECT_TRUE(textured == untextured);
+  EXPECT_GT(pixel(target, 16, 16)[0], 100) << str(pixel(target, 16, 16));
+}
+
 TEST_F(drawing, additive_black_shows_nothing) {
   struct row {
     color c;

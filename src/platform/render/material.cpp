@@ -148,6 +148,11 @@ vec2 material::get_texture_scale(int id) const {
 color material::get_color() const { return get_color(color_id); }
 void material::set_color(const color& c) { set_color(color_id, c); }
 texture* material::main_texture() const { return get_texture(main_tex_id); }
+engine::shader* material::drawn_shader() const {
+  if (!m_shader) return nullptr;
+  engine::shader* u = m_shader->untextured();
+  return u && !main_texture() ? u : m_shader;
+}
 void material::set_main_texture(texture* t) { set_texture(main_tex_id, t); }
 vec2 material::main_texture_offset() const { return get_texture_offset(main_tex_id); }
 void material::set_main_texture_offset(const vec2& o) { set_texture_offset(main_tex_id, o); }

@@ -51,6 +51,9 @@ class material {
   const std::string& name() const { return m_name; }
   void set_name(std::string n) { m_name = std::move(n); }
   engine::shader* get_shader() const { return m_shader; }
+  // The program the material is drawn with: its shader, or that shader's untextured variant
+  // when the material has no texture of its own.
+  engine::shader* drawn_shader() const;
   // Keeps the properties already set and adds the new shader's defaults.
   void set_shader(engine::shader* s);
   render_state& state() { return m_state; }

@@ -233,7 +233,7 @@ void render_device::draw_list(render_list& list) {
   shader* current = nullptr;
   const material* applied = nullptr;
   for (const draw_item& item : list.items()) {
-    shader* s = item.mat->get_shader();
+    shader* s = item.mat->drawn_shader();
     if (!s) continue;
     if (s != current) {
       if (!s->use()) continue;

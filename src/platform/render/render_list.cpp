@@ -70,7 +70,7 @@ void render_list::sort() {
     const int qa = a.mat->state().queue, qb = b.mat->state().queue;
     if (qa != qb) return qa < qb;
     if (qa >= render_state::queue_transparent) return a.depth > b.depth;
-    if (a.mat->get_shader() != b.mat->get_shader()) return a.mat->get_shader() < b.mat->get_shader();
+    if (a.mat->drawn_shader() != b.mat->drawn_shader()) return a.mat->drawn_shader() < b.mat->drawn_shader();
     if (a.mat != b.mat) return a.mat < b.mat;
     return a.depth < b.depth;
   });

@@ -63,7 +63,7 @@ std::vector<shader_property> defaults_for(const std::string& name) {
   }
   add_default(d, "_Color", property_kind::color, white);
   add_default(d, "_MainTex", property_kind::texture);
-  if (name == "vertex_lit") add_default(d, "_Emission", property_kind::floating);
+  if (name == "vertex_lit" || name == "vertex_lit_untextured") add_default(d, "_Emission", property_kind::floating);
   if (name == "colon_wall" || name == "colon_wall_dry") {
     add_default(d, "_WaterTex", property_kind::texture);
     add_default(d, "_WaterColor", property_kind::color, vec4(0.75f, 0.85f, 0.9f, 1.0f));
@@ -102,8 +102,11 @@ shader* shader::find(const std::string& name) {
   if (!src) return nullptr;
   auto* s = new shader(*src);
   cache[name].reset(s);
+  if (src->untextured) s->m_untextured = find(src->untextured);
   return s;
 }
+
+shader* shader::untextured() const { return m_untextured; }
 
 bool shader::build() {
   m_program = 0;

@@ -4,7 +4,8 @@
 // game can resolve them at start-up and pass ids around, as it does.
 //
 // Shaders: "vertex_lit" (low-poly vertex lighting: up to four point, spot or directional
-// lights, ambient and distance fog; _Color, _MainTex, _Emission), "colon_wall" (vertex RGB as
+// lights, ambient and distance fog; _Color, _MainTex, _Emission; materials without _MainTex
+// draw through "vertex_lit_untextured"), "colon_wall" (vertex RGB as
 // tint over _MainTex, vertex alpha shows the scrolling _WaterTex and a wet sheen; _WaterColor,
 // _WaterStrength, _Gloss, _WetGloss, _Shininess), "colon_wall_dry" (the same without the
 // water, cheaper: for a wall with no water on it), "unlit", "additive" (colour (0, 0, 0, 1)
@@ -49,6 +50,9 @@ class shader {
   const render_state& default_state() const { return m_state; }
   bool lit() const { return m_lit; }
   const std::vector<shader_property>& defaults() const { return m_defaults; }
+  // The variant that draws a material without a texture of its own (the same colours, cheaper),
+  // or nullptr.
+  shader* untextured() const;
 
   // Makes the program current, compiling it first in this context. False when it cannot be built.
   bool use();
@@ -70,6 +74,7 @@ class shader {
   bool m_failed = false;
   int m_builtin[builtin_count] = {};
   std::vector<int> m_locations;  // by property id; -2 not looked up yet
+  shader* m_untextured = nullptr;  // resolved when made
 };
 
 }  // namespace engine

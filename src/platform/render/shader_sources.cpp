@@ -63,9 +63,14 @@ namespace {
   "uniform vec3 u_fog_color;\n" \
   "out vec4 o_color;\n"
 
-const char* lit_vs = SCENE_VERTEX_HEADER LIGHTING_CHUNK R"(
+// A material with no texture of its own draws the untextured variant (TEXTURED 0): a software
+// rasteriser would otherwise filter the 1x1 white texture for every pixel. White reads as
+// exactly 1, so both draw the same colours.
+const char* lit_vs_body = R"(
+#if TEXTURED
 uniform vec4 _MainTex_ST;
 out vec2 v_uv;
+#endif
 out vec4 v_color;
 out vec3 v_diffuse;
 out float v_fog;
@@ -74,27 +79,42 @@ void main() {
   vec3 n = normalize(u_normal_matrix * a_normal);
   vec3 specular;
   light_vertex(wp.xyz, n, normalize(u_camera_pos - wp.xyz), 0.0, v_diffuse, specular);
+#if TEXTURED
   v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
+#endif
   v_color = a_color;
   v_fog = fog_factor(wp.xyz);
   gl_Position = u_view_proj * wp;
 }
 )";
 
-const char* lit_fs = FRAGMENT_HEADER R"(
-uniform sampler2D _MainTex;
+const char* lit_fs_body = R"(
 uniform vec4 _Color;
 uniform float _Emission;
+#if TEXTURED
+uniform sampler2D _MainTex;
 in vec2 v_uv;
+#endif
 in vec4 v_color;
 in vec3 v_diffuse;
 in float v_fog;
 void main() {
+#if TEXTURED
   vec4 c = texture(_MainTex, v_uv) * _Color * v_color;
+#else
+  vec4 c = _Color * v_color;
+#endif
   vec3 rgb = c.rgb * (v_diffuse + vec3(_Emission));
   o_color = vec4(mix(u_fog_color, rgb, v_fog), c.a);
 }
 )";
+std::string lit_vs(int textured) {
+  return SCENE_VERTEX_HEADER "#define TEXTURED " + std::to_string(textured) + "\n" LIGHTING_CHUNK + lit_vs_body;
+}
+std::string lit_fs(int textured) { return FRAGMENT_HEADER "#define TEXTURED " + std::to_string(textured) + "\n" + lit_fs_body; }
+// Indexed by TEXTURED.
+const std::string lit_vs_variants[2] = {lit_vs(0), lit_vs(1)};
+const std::string lit_fs_variants[2] = {lit_fs(0), lit_fs(1)};
 
 // The bowel wall: vertex red, green and blue tint a fleshy texture; vertex alpha is the water
 // channel, showing the scrolling water texture and a stronger sheen where it is high.
@@ -333,7 +353,8 @@ constexpr render_state transparent_add{blend_mode::additive, cull_mode::off, fal
 constexpr render_state fullscreen{blend_mode::opaque, cull_mode::off, false, false, render_state::queue_opaque};
 
 const shader_source sources[] = {
-    {"vertex_lit", lit_vs, lit_fs, opaque, true},
+    {"vertex_lit", lit_vs_variants[1].c_str(), lit_fs_variants[1].c_str(), opaque, true, "vertex_lit_untextured"},
+    {"vertex_lit_untextured", lit_vs_variants[0].c_str(), lit_fs_variants[0].c_str(), opaque, true},
     {"colon_wall", colon_vs_variants[1].c_str(), colon_fs_variants[1].c_str(), opaque, true},
     {"colon_wall_dry", colon_vs_variants[0].c_str(), colon_fs_variants[0].c_str(), opaque, true},
     {"unlit", unlit_vs, unlit_fs, opaque, false},

@@ -12,6 +12,9 @@ struct shader_source {
   const char* fragment;
   render_state state;
   bool lit;  // takes the scene's lights, ambient colour and fog
+  // The variant drawn for a material without a texture of its own, the same colours cheaper;
+  // nullptr when there is none.
+  const char* untextured = nullptr;
 };
 
 // nullptr when no built-in shader has that name.
