@@ -17,15 +17,19 @@
 //    their results), each frame labelled with what it shows; the median, p95, p99 and the
 //    longest frame of each label.
 //  - switches: the autopilot finishes each step from a little before its exit and plays on into
-//    what comes next; the longest frame from the fade-out to the next step's play against the
-//    median frame of play, where it fell (frames after the one that loaded the next scene), how
-//    many frames took over three medians, the loading frame and the one after it. A step the
-//    autopilot does not finish within a minute from there is said so.
+//    what comes next. From the fade-out to the next step's play: the longest frame the player
+//    could see, where it fell (frames after the one that loaded the next scene), against the
+//    median frame of play on the clock and in processor time, and how many took over three
+//    medians; the longest frame hidden under a black screen and where; the loading frame and
+//    the one after it. A step the autopilot does not finish within two minutes from there is
+//    said so.
 //
 //   bench_frame_bench [--size 1280x720] [--frames 120] [--warmup 300] [--pairs 3]
 //                     [--only TEXT] [--section views|play|switches|all] [--play-frames N]
 //                     [--off compose] [--off keep]
 //
+// The views' "cpu" column is the ratio of processor time a frame takes (every thread), game
+// against floor, which a machine busy with other work disturbs less than the time on the clock.
 // --only keeps the rows whose label contains TEXT. --off turns one saving of the renderer off, to
 // see what it is worth: "compose" blends the layers over a cleared window one by one, "keep"
 // draws every camera's picture anew. The views' last columns are how many camera pictures a
@@ -51,6 +55,7 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -62,6 +67,8 @@
 #include "frame/help_lib.hpp"
 #include "frame/level_controller.hpp"
 #include "levels/level_description.hpp"
+#include "menus/fade_from_black_graphic.hpp"
+#include "menus/fade_to_black_graphic.hpp"
 #include "levels/level_path.hpp"
 #include "platform/app/engine_loop.hpp"
 #include "platform/app/launch_options.hpp"
@@ -73,6 +80,7 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
+#include "platform/ui/graphic.hpp"
 #include "story/scan_result_ui.hpp"
 #include "things/egg_larvae.hpp"
 
@@ -87,6 +95,13 @@ double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   const std::size_t n = v.size();
   return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+// The process's processor time (every thread: the rasteriser's too), in milliseconds.
+double cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // The value below which a share q of the values lie (nearest rank).
@@ -208,10 +223,13 @@ class floor_program {
     return ms;
   }
 
-  // The median of a block of floor frames.
-  double block(int frames) {
+  // The median of a block of floor frames; the processor time a frame took on average in
+  // `cpu` when asked.
+  double block(int frames, double* cpu = nullptr) {
     std::vector<double> f;
+    const double c0 = cpu_ms();
     for (int i = 0; i < frames; ++i) f.push_back(frame());
+    if (cpu) *cpu = (cpu_ms() - c0) / frames;
     return median(f);
   }
 
@@ -229,11 +247,25 @@ class floor_program {
 
 // ---- the game ----------------------------------------------------------------------------
 
-double game_frame(engine::engine_loop& loop) {
+// One game frame until its pixels are there: the time on the clock, and in `cpu` the
+// processor time it took (every thread) when asked.
+double game_frame(engine::engine_loop& loop, double* cpu = nullptr) {
+  const double c0 = cpu ? cpu_ms() : 0.0;
   const auto t0 = clock_type::now();
   loop.frame(1.0 / 60.0);
   glFinish();
-  return std::chrono::duration<double, std::milli>(clock_type::now() - t0).count();
+  const double ms = std::chrono::duration<double, std::milli>(clock_type::now() - t0).count();
+  if (cpu) *cpu = cpu_ms() - c0;
+  return ms;
+}
+
+// Whether the window shows nothing but black: a scene's opening or closing overlay lets at most
+// a hundredth of the picture through (under three levels of 255).
+bool black_screen() {
+  const auto opaque = [](auto* fade) {
+    return fade && fade->game_object().active_in_hierarchy() && fade->m_graphic && fade->m_graphic->alpha() >= 0.99f;
+  };
+  return opaque(pellimor::help_lib::get_fade_from_black()) || opaque(pellimor::help_lib::get_fade_to_black());
 }
 
 void write_progress(const fs::path& dir, int seq) {
@@ -373,27 +405,31 @@ struct bench {
       for (int i = 0; i < 60; ++i) game_frame(*loop);
     }
     floor->block(10);
-    std::vector<double> game_ms, floor_ms, ratios;
+    std::vector<double> game_ms, floor_ms, ratios, cpu_ratios;
     auto* device = engine::render_device::current();
     const std::uint64_t kept_before = device ? device->pictures_kept() : 0;
     const std::uint64_t part_before = device ? device->pictures_redrawn_in_part() : 0;
     for (int k = 0; k < pairs; ++k) {
       std::vector<double> g;
+      const double c0 = cpu_ms();
       for (int i = 0; i < frames; ++i) g.push_back(game_frame(*loop));
+      const double game_cpu = (cpu_ms() - c0) / frames;
+      double floor_cpu = 0.0;
       game_ms.push_back(median(g));
-      floor_ms.push_back(floor->block(frames));
+      floor_ms.push_back(floor->block(frames, &floor_cpu));
       ratios.push_back(game_ms.back() / floor_ms.back());
+      cpu_ratios.push_back(game_cpu / floor_cpu);
     }
     // Camera pictures kept per game frame (the interface standing still keeps one).
     const double kept = device ? static_cast<double>(device->pictures_kept() - kept_before) / (pairs * frames) : 0.0;
     const double part = device ? static_cast<double>(device->pictures_redrawn_in_part() - part_before) / (pairs * frames) : 0.0;
-    std::printf("%-26s %9.2f %9.2f %7.2fx %6.2f %6.2f\n", p.label.c_str(), median(game_ms), median(floor_ms), median(ratios),
-                kept, part);
+    std::printf("%-26s %9.2f %9.2f %7.2fx %7.2fx %6.2f %6.2f\n", p.label.c_str(), median(game_ms), median(floor_ms),
+                median(ratios), median(cpu_ratios), kept, part);
     std::fflush(stdout);
   }
 
   struct labelled {
-    std::vector<double> ms, ratios;
+    std::vector<double> ms, ratios, cpu;
   };
 
   // Plays in blocks of game frames, each followed by a floor block half as long; every frame is
@@ -409,27 +445,35 @@ struct bench {
     labelled all;
     const int block = 60;
     for (int done = 0; done < p.play_frames;) {
-      std::vector<std::pair<std::string, double>> g;
+      struct sample {
+        std::string what;
+        double ms, cpu;
+      };
+      std::vector<sample> g;
       for (int i = 0; i < block && done < p.play_frames; ++i, ++done) {
-        const double ms = game_frame(*loop);
-        std::string what = p.label_of ? p.label_of() : "";
-        g.emplace_back(what, ms);
+        double cpu = 0.0;
+        const double ms = game_frame(*loop, &cpu);
+        g.push_back({p.label_of ? p.label_of() : "", ms, cpu});
       }
       const double f = floor->block(block / 2);
-      for (auto& [what, ms] : g) {
-        all.ms.push_back(ms);
-        all.ratios.push_back(ms / f);
-        if (what.empty()) continue;
-        if (!rows.count(what)) order.push_back(what);
-        rows[what].ms.push_back(ms);
-        rows[what].ratios.push_back(ms / f);
+      for (const sample& x : g) {
+        for (labelled* l : {&all, x.what.empty() ? nullptr : &rows[x.what]}) {
+          if (!l) continue;
+          l->ms.push_back(x.ms);
+          l->ratios.push_back(x.ms / f);
+          l->cpu.push_back(x.cpu);
+        }
+        if (!x.what.empty() && std::find(order.begin(), order.end(), x.what) == order.end()) order.push_back(x.what);
       }
     }
+    // The longest frame against the median of the whole stretch, on the clock and in processor
+    // time (a frame the machine's other work held up is long on the clock only).
     auto print = [&](const std::string& name, const labelled& l) {
       const double med = median(l.ms);
       const double worst = *std::max_element(l.ms.begin(), l.ms.end());
-      std::printf("%-34s %6zu %8.2f %7.2fx %8.2f %8.2f %8.2f %7.1fx\n", name.c_str(), l.ms.size(), med, median(l.ratios),
-                  quantile(l.ms, 0.95), quantile(l.ms, 0.99), worst, worst / median(all.ms));
+      const double worst_cpu = *std::max_element(l.cpu.begin(), l.cpu.end());
+      std::printf("%-34s %6zu %8.2f %7.2fx %8.2f %8.2f %8.2f %7.1fx %7.1fx\n", name.c_str(), l.ms.size(), med, median(l.ratios),
+                  quantile(l.ms, 0.95), quantile(l.ms, 0.99), worst, worst / median(all.ms), worst_cpu / median(all.cpu));
     };
     print(p.label, all);
     for (const auto& what : order) print("  " + what, rows[what]);
@@ -437,47 +481,75 @@ struct bench {
   }
 
   // From a little before the step's way out: plays until the next scene is in and, for a
-  // following step, until it plays, then a second more.
+  // following step, until it plays, then a second more. A frame that starts and ends on a black
+  // screen (under a scene's closing or opening overlay) shows no stall and is counted apart.
   void step_switch(const step& s, const std::string& next) {
     place p{"", "level_base_scene", s.seq(), std::max(s.entry, s.exit - 6.0f)};
     enter(p, true);
     for (int i = 0; i < 600 && game_state() != level_controller::c_play_state; ++i) game_frame(*loop);
-    std::vector<double> before;
-    for (int i = 0; i < 120; ++i) before.push_back(game_frame(*loop));
+    std::vector<double> before, before_cpu;
+    for (int i = 0; i < 120; ++i) {
+      double cpu = 0.0;
+      before.push_back(game_frame(*loop, &cpu));
+      before_cpu.push_back(cpu);
+    }
     const double f = floor->block(frames / 2);
+    struct sample {
+      double ms, cpu;
+      bool hidden;
+    };
     // The frames of the switch: from the end of play to the next step's play.
-    std::vector<double> sw;
+    std::vector<sample> sw;
     std::size_t load_at = 0;
     bool ended = false;
     int after = 0;
-    const int limit = 60 * 60;
+    const int limit = 60 * 120;
     loads().clear();
     for (int i = 0; i < limit && after < 60; ++i) {
-      const double ms = game_frame(*loop);
+      const bool black_before = black_screen();
+      double cpu = 0.0;
+      const double ms = game_frame(*loop, &cpu);
       const int state = game_state();
       if (!ended && state != level_controller::c_play_state && state != level_controller::c_wait_state &&
           state != level_controller::c_pause_state)
         ended = true;
       if (!ended) {
         before.push_back(ms);
+        before_cpu.push_back(cpu);
         continue;
       }
-      sw.push_back(ms);
+      sw.push_back({ms, cpu, black_before && black_screen()});
       if (load_at == 0 && !loads().empty()) load_at = sw.size();
       if (load_at && (state == level_controller::c_play_state || state < 0)) ++after;
     }
-    const double med = median(before);
     if (!load_at) {
       std::printf("%-10s %-22s did not end within %d frames\n", s.name().c_str(), next.c_str(), limit);
       return;
     }
-    const auto worst = std::max_element(sw.begin(), sw.end());
-    const auto over = std::count_if(sw.begin(), sw.end(), [&](double ms) { return ms > 3.0 * med; });
-    const double load_ms = sw[load_at - 1], first_after = load_at < sw.size() ? sw[load_at] : 0.0;
-    // Where the longest frame fell, counted from the frame that loaded the next scene.
-    const long long worst_at = static_cast<long long>(worst - sw.begin()) - static_cast<long long>(load_at - 1);
-    std::printf("%-10s %-22s %8.2f %8.2f %7.2fx %8.2f %+6lld %7.1fx %6lld %8.2f %8.2f\n", s.name().c_str(), next.c_str(), med, f,
-                med / f, *worst, worst_at, *worst / med, static_cast<long long>(over), load_ms, first_after);
+    const double med = median(before), med_cpu = median(before_cpu);
+    // Where a frame fell, counted from the frame that loaded the next scene.
+    const auto at = [&](std::size_t i) { return static_cast<long long>(i) - static_cast<long long>(load_at - 1); };
+    std::size_t worst = sw.size(), worst_hidden = sw.size();
+    long long over = 0;
+    double worst_cpu = 0.0;
+    for (std::size_t i = 0; i < sw.size(); ++i) {
+      std::size_t& w = sw[i].hidden ? worst_hidden : worst;
+      if (w == sw.size() || sw[i].ms > sw[w].ms) w = i;
+      if (!sw[i].hidden) {
+        worst_cpu = std::max(worst_cpu, sw[i].cpu);
+        if (sw[i].ms > 3.0 * med) ++over;
+      }
+    }
+    std::printf("%-10s %-14s %8.2f %7.2fx", s.name().c_str(), next.c_str(), med, med / f);
+    if (worst < sw.size())
+      std::printf(" %8.2f %+5lld %6.1fx %6.1fx %5lld", sw[worst].ms, at(worst), sw[worst].ms / med, worst_cpu / med_cpu, over);
+    else
+      std::printf(" %8s %5s %7s %7s %5s", "-", "", "", "", "");
+    if (worst_hidden < sw.size())
+      std::printf(" %8.2f %+5lld", sw[worst_hidden].ms, at(worst_hidden));
+    else
+      std::printf(" %8s %5s", "-", "");
+    std::printf(" %8.2f %8.2f\n", sw[load_at - 1].ms, load_at < sw.size() ? sw[load_at].ms : 0.0);
     std::fflush(stdout);
   }
 };
@@ -576,7 +648,7 @@ int main(int argc, char** argv) {
     const auto all = steps();
 
     if (section == "all" || section == "views") {
-      std::printf("\n%-26s %9s %9s %8s %6s %6s\n", "view", "game ms", "floor ms", "ratio", "kept", "part");
+      std::printf("\n%-26s %9s %9s %8s %8s %6s %6s\n", "view", "game ms", "floor ms", "ratio", "cpu", "kept", "part");
       std::vector<place> views;
       for (const auto& s : all) {
         // The entry, and a third and two thirds of the way to the exit.
@@ -598,8 +670,8 @@ int main(int argc, char** argv) {
     }
 
     if (section == "all" || section == "play") {
-      std::printf("\n%-34s %6s %8s %8s %8s %8s %8s %8s\n", "play (autopilot)", "frames", "median", "ratio", "p95", "p99",
-                  "max", "max/med");
+      std::printf("\n%-34s %6s %8s %8s %8s %8s %8s %8s %8s\n", "play (autopilot)", "frames", "median", "ratio", "p95", "p99",
+                  "max", "max/med", "cpu");
       std::vector<place> plays;
       if (const step* s = find_step(all, 5, 2))
         plays.push_back({"5-2 the charge and the bite", "level_base_scene", s->seq(), 7.0f, false, play_frames, boss_5_2_label});
@@ -616,8 +688,8 @@ int main(int argc, char** argv) {
     }
 
     if (section == "all" || section == "switches") {
-      std::printf("\n%-10s %-22s %8s %8s %8s %8s %6s %8s %6s %8s %8s\n", "switch", "to", "play med", "floor", "ratio", "worst",
-                  "at", "worst/med", ">3 med", "load", "1st after");
+      std::printf("\n%-10s %-14s %8s %8s %8s %5s %7s %7s %5s %8s %5s %8s %8s\n", "switch", "to", "play med", "ratio",
+                  "worst", "at", "/med", "cpu", ">3med", "hidden", "at", "load", "next");
       for (std::size_t i = 0; i < all.size(); ++i) {
         const step& s = all[i];
         const bool last_of_level = i + 1 == all.size() || all[i + 1].level != s.level;
