@@ -14,6 +14,7 @@
 #include "platform/render/render_texture.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
+#include "platform/ui/graphic.hpp"
 #include "platform/ui/rect_transform.hpp"
 
 using json = nlohmann::json;
@@ -125,6 +126,44 @@ TEST(window_composition, reads_the_interface_only_where_it_drew_and_follows_it_w
     ASSERT_NE(area, nullptr);
     EXPECT_TRUE(area->any());
     EXPECT_FALSE(area->full());
+  }
+}
+
+// A fade over the whole interface (the last thing it draws, one colour over all of it) is laid
+// over the window by the composition itself: the interface's picture stays as it was while the
+// fade runs, and the window shows what blending the fade into the interface shows.
+TEST(window_composition, lays_a_fade_over_the_window_and_keeps_the_interface_while_it_runs) {
+  engine::headless_world w({.frame_time = 0.02, .rendering = true, .width = 320, .height = 180});
+  ASSERT_TRUE(engine::graphics::available()) << "no GL context";
+  json s = scene(stretched("3d_raw_image", "composition_3d"));
+  json veil = stretched("veil", "");
+  veil["components"][1] = {{"type", "image"}, {"m_color", {0, 0, 0, 0.25}}, {"m_raycast_target", false}};
+  for (auto& o : s["objects"])
+    if (o["name"] == "hud") o["children"].push_back(veil);
+  w.load_scene_json(s);
+  auto* fade = engine::find_object("hud/veil");
+  ASSERT_NE(fade, nullptr);
+  auto* image = fade->get_component<engine::ui::graphic>();
+  ASSERT_NE(image, nullptr);
+  auto* device = engine::render_device::current();
+  // Until the text's glyphs are in the atlas.
+  for (int i = 0; i < 3; ++i) draw(w, true);
+  for (const float alpha : {0.25f, 0.6f, 1.0f}) {
+    image->set_alpha(alpha);
+    const std::uint64_t kept = device->pictures_kept();
+    const frame composed = draw(w, true);
+    EXPECT_TRUE(composed.composed);
+    EXPECT_EQ(device->pictures_kept(), kept + 1) << "the interface was drawn again for a fade at " << alpha;
+    const frame blended = draw(w, false);
+    EXPECT_LE(largest_difference(blended, composed), 2) << "fade at " << alpha;
+    // Blended over the window, the fade was in the interface's picture: composed again, it is not.
+    draw(w, true);
+    if (alpha == 1.0f) {
+      int brightest = 0;
+      for (std::size_t i = 0; i < composed.px.size(); ++i)
+        if (i % 4 != 3) brightest = std::max<int>(brightest, composed.px[i]);
+      EXPECT_EQ(brightest, 0) << "a fade to black shows something";
+    }
   }
 }
 

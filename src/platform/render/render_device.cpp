@@ -439,6 +439,10 @@ void render_device::compose(const window_composition& comp) {
     m->set_vector("_DitherLevels", vec4(strength / 16.0f, 0.5f * (1.0f - strength) + strength / 32.0f, levels, 1.0f / levels));
   }
 
+  // The top picture's veil, laid over the whole window.
+  const render_texture::veil_colour veil = comp.layers[comp.count - 1]->veil(m_frames);
+  m->set_vector("_Veil", vec4(veil.r, veil.g, veil.b, veil.a));
+
   // The cells some layer over the base covers; a layer that cannot say covers all of them.
   layer_coverage over;
   for (int i = 1; i < comp.count; ++i) {
@@ -472,24 +476,30 @@ void render_device::compose(const window_composition& comp) {
   }
   bind_target(nullptr);
   neutral_state();
-  draw_compose_rects(1, m_base_rects);
-  draw_compose_rects(comp.count, m_layered_rects);
+  const bool veiled = veil.a > 0.0f || veil.r > 0.0f || veil.g > 0.0f || veil.b > 0.0f;
+  draw_compose_rects(1, veiled, m_base_rects);
+  draw_compose_rects(comp.count, veiled, m_layered_rects);
   glBindVertexArray(0);
   invalidate_state();
 }
 
-void render_device::draw_compose_rects(int layers, const std::vector<float>& rects) {
+void render_device::draw_compose_rects(int layers, bool veiled, const std::vector<float>& rects) {
   // Both programs draw every frame, a part with no rectangles as a triangle of no area: the
   // software rasteriser compiles a program when it first draws, so both are ready (and their
   // memory taken) from the first composed frame on, not when the interface first leaves a cell
   // free in the middle of play.
   static const std::vector<float> nothing(6, 0.0f);
   const std::vector<float>& drawn = rects.empty() ? nothing : rects;
-  static shader* const shaders[2][window_composition::max_layers] = {
-      {shader::find("compose_1"), shader::find("compose_2"), shader::find("compose_3"), shader::find("compose_4")},
-      {shader::find("compose_1_dither"), shader::find("compose_2_dither"), shader::find("compose_3_dither"),
-       shader::find("compose_4_dither")}};
-  shader* s = shaders[m_folded_dither ? 1 : 0][std::clamp(layers, 1, window_composition::max_layers) - 1];
+  // By veil, dither and layer count, as the programs are named.
+  static shader* const shaders[2][2][window_composition::max_layers] = {
+      {{shader::find("compose_1"), shader::find("compose_2"), shader::find("compose_3"), shader::find("compose_4")},
+       {shader::find("compose_1_dither"), shader::find("compose_2_dither"), shader::find("compose_3_dither"),
+        shader::find("compose_4_dither")}},
+      {{shader::find("compose_1_veil"), shader::find("compose_2_veil"), shader::find("compose_3_veil"),
+        shader::find("compose_4_veil")},
+       {shader::find("compose_1_dither_veil"), shader::find("compose_2_dither_veil"), shader::find("compose_3_dither_veil"),
+        shader::find("compose_4_dither_veil")}}};
+  shader* s = shaders[veiled ? 1 : 0][m_folded_dither ? 1 : 0][std::clamp(layers, 1, window_composition::max_layers) - 1];
   if (!s || !s->use()) return;
   m_compose_material->apply(*s);
   glBindVertexArray(m_compose_vao);
@@ -595,6 +605,11 @@ void render_device::render() {
       record.versions[i] = comp.layers[i]->content_version();
     }
     record.dither = m_folded_dither;
+    const render_texture::veil_colour veil = comp.layers[comp.count - 1]->veil(m_frames);
+    record.veil[0] = veil.r;
+    record.veil[1] = veil.g;
+    record.veil[2] = veil.b;
+    record.veil[3] = veil.a;
   }
   const bool overlays_changed = screen_overlays_changed(m_window_width, m_window_height);
   if (composed && m_keeping_enabled && !m_drew && !overlays_changed && record == m_shown && !screenshot_due()) {

@@ -74,7 +74,7 @@ class render_device : public subsystem {
   bool screenshot_due() const;
   void remember_picture(camera& cam, render_texture& target);
   void compose(const window_composition& comp);
-  void draw_compose_rects(int layers, const std::vector<float>& rects);
+  void draw_compose_rects(int layers, bool veiled, const std::vector<float>& rects);
   void draw_list(render_list& list);
   void set_state(const render_state& s);
   void neutral_state();
@@ -138,6 +138,7 @@ class render_device : public subsystem {
     const render_texture* layers[4] = {};
     std::uint32_t versions[4] = {};
     const material* dither = nullptr;
+    float veil[4] = {};
     bool operator==(const composition_record&) const = default;
   };
   composition_record m_shown;

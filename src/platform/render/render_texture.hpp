@@ -1,6 +1,7 @@
 #pragma once
 // A render target: a colour texture (and optionally a depth buffer) that cameras draw into.
 // Targets are RGBA8, clamped at the edges and point filtered unless set otherwise.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,17 @@ class render_texture : public texture {
     m_area = area;
     m_area_version = m_version;
   }
+  // A uniform colour (premultiplied) to lay over the whole picture where it is composed onto
+  // the window, told frame by frame by whoever left it out of the picture itself (a fade); clear
+  // for any other frame.
+  struct veil_colour {
+    float r = 0, g = 0, b = 0, a = 0;
+  };
+  void set_veil(const veil_colour& premultiplied, std::uint64_t frame) {
+    m_veil = premultiplied;
+    m_veil_frame = frame;
+  }
+  veil_colour veil(std::uint64_t frame) const { return m_veil_frame == frame ? m_veil : veil_colour{}; }
 
  private:
   void create();
@@ -57,6 +69,8 @@ class render_texture : public texture {
   std::uint32_t m_depth_rb = 0;
   layer_coverage m_area;
   std::uint32_t m_area_version = 0;  // the content version `m_area` describes
+  veil_colour m_veil;
+  std::uint64_t m_veil_frame = ~0ull;
 };
 
 }  // namespace engine

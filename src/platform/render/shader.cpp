@@ -59,6 +59,7 @@ std::vector<shader_property> defaults_for(const std::string& name) {
     for (const char* layer : {"_MainTex", "_Layer1", "_Layer2", "_Layer3"}) add_default(d, layer, property_kind::texture);
     add_default(d, "_DitherGrid", property_kind::vector, vec4(1, 1, 1, 1));
     add_default(d, "_DitherLevels", property_kind::vector, vec4(1.0f / 16, 1.0f / 32, 31, 1.0f / 31));
+    add_default(d, "_Veil", property_kind::vector, vec4(0.0f));
     return d;
   }
   add_default(d, "_Color", property_kind::color, white);

@@ -314,6 +314,11 @@ uniform sampler2D _Layer3;
 // their inverse. Divisions cost a software rasteriser dearly per pixel.
 uniform vec4 _DitherGrid;
 uniform vec4 _DitherLevels;
+#if VEIL
+// A uniform colour over the whole window, premultiplied (a fade the interface left out of its
+// picture). Compiled in only for the frames that have one: it costs every pixel.
+uniform vec4 _Veil;
+#endif
 in vec2 v_uv;  // where in the window, 0 to 1: every layer is stretched over all of it
 out vec4 o_color;
 vec3 over(vec3 below, vec4 layer) { return layer.rgb + (1.0 - layer.a) * below; }
@@ -337,15 +342,31 @@ void main() {
 #if LAYERS > 3
   c = over(c, texture(_Layer3, v_uv));
 #endif
+#if VEIL
+  c = over(c, _Veil);
+#endif
   o_color = vec4(c, 1.0);
 }
 )";
-std::string compose_fs(int layers, int dither) {
-  return "#version 300 es\n#define LAYERS " + std::to_string(layers) + "\n#define DITHER " + std::to_string(dither) + compose_fs_body;
+std::string compose_fs(int variant) {
+  const int layers = variant % 4 + 1, dither = variant / 4 % 2, veil = variant / 8;
+  return "#version 300 es\n#define LAYERS " + std::to_string(layers) + "\n#define DITHER " + std::to_string(dither) +
+         "\n#define VEIL " + std::to_string(veil) + compose_fs_body;
 }
-// Indexed by dither, then layer count - 1.
-const std::string compose_fs_variants[2][4] = {{compose_fs(1, 0), compose_fs(2, 0), compose_fs(3, 0), compose_fs(4, 0)},
-                                               {compose_fs(1, 1), compose_fs(2, 1), compose_fs(3, 1), compose_fs(4, 1)}};
+std::string compose_name(int variant) {
+  return "compose_" + std::to_string(variant % 4 + 1) + (variant / 4 % 2 ? "_dither" : "") + (variant / 8 ? "_veil" : "");
+}
+// By layer count - 1, then dither, then veil: compose_1 .. compose_4, compose_1_dither ..,
+// compose_1_veil .., compose_1_dither_veil ..
+const struct compose_variants {
+  std::string names[16], sources[16];
+  compose_variants() {
+    for (int v = 0; v < 16; ++v) {
+      names[v] = compose_name(v);
+      sources[v] = compose_fs(v);
+    }
+  }
+} k_compose;
 
 constexpr render_state opaque{blend_mode::opaque, cull_mode::back, true, true, render_state::queue_opaque};
 constexpr render_state transparent_alpha{blend_mode::alpha, cull_mode::off, false, true, render_state::queue_transparent};
@@ -364,14 +385,22 @@ const shader_source sources[] = {
     {"line", unlit_vs, unlit_fs, transparent_alpha, false},
     {"blit", fullscreen_vs, blit_fs, fullscreen, false},
     {"dither", fullscreen_vs, dither_fs, fullscreen, false},
-    {"compose_1", compose_vs, compose_fs_variants[0][0].c_str(), fullscreen, false},
-    {"compose_2", compose_vs, compose_fs_variants[0][1].c_str(), fullscreen, false},
-    {"compose_3", compose_vs, compose_fs_variants[0][2].c_str(), fullscreen, false},
-    {"compose_4", compose_vs, compose_fs_variants[0][3].c_str(), fullscreen, false},
-    {"compose_1_dither", compose_vs, compose_fs_variants[1][0].c_str(), fullscreen, false},
-    {"compose_2_dither", compose_vs, compose_fs_variants[1][1].c_str(), fullscreen, false},
-    {"compose_3_dither", compose_vs, compose_fs_variants[1][2].c_str(), fullscreen, false},
-    {"compose_4_dither", compose_vs, compose_fs_variants[1][3].c_str(), fullscreen, false},
+    {k_compose.names[0].c_str(), compose_vs, k_compose.sources[0].c_str(), fullscreen, false},
+    {k_compose.names[1].c_str(), compose_vs, k_compose.sources[1].c_str(), fullscreen, false},
+    {k_compose.names[2].c_str(), compose_vs, k_compose.sources[2].c_str(), fullscreen, false},
+    {k_compose.names[3].c_str(), compose_vs, k_compose.sources[3].c_str(), fullscreen, false},
+    {k_compose.names[4].c_str(), compose_vs, k_compose.sources[4].c_str(), fullscreen, false},
+    {k_compose.names[5].c_str(), compose_vs, k_compose.sources[5].c_str(), fullscreen, false},
+    {k_compose.names[6].c_str(), compose_vs, k_compose.sources[6].c_str(), fullscreen, false},
+    {k_compose.names[7].c_str(), compose_vs, k_compose.sources[7].c_str(), fullscreen, false},
+    {k_compose.names[8].c_str(), compose_vs, k_compose.sources[8].c_str(), fullscreen, false},
+    {k_compose.names[9].c_str(), compose_vs, k_compose.sources[9].c_str(), fullscreen, false},
+    {k_compose.names[10].c_str(), compose_vs, k_compose.sources[10].c_str(), fullscreen, false},
+    {k_compose.names[11].c_str(), compose_vs, k_compose.sources[11].c_str(), fullscreen, false},
+    {k_compose.names[12].c_str(), compose_vs, k_compose.sources[12].c_str(), fullscreen, false},
+    {k_compose.names[13].c_str(), compose_vs, k_compose.sources[13].c_str(), fullscreen, false},
+    {k_compose.names[14].c_str(), compose_vs, k_compose.sources[14].c_str(), fullscreen, false},
+    {k_compose.names[15].c_str(), compose_vs, k_compose.sources[15].c_str(), fullscreen, false},
 };
 
 }  // namespace

@@ -28,6 +28,13 @@ void ui_mesh::add_triangle(const ui_vertex& a, const ui_vertex& b, const ui_vert
   m_batches.back().count += 3;
 }
 
+void ui_mesh::drop_last(int n) {
+  if (m_batches.empty()) return;
+  n = std::min(n, m_batches.back().count);
+  m_vertices.resize(m_vertices.size() - static_cast<std::size_t>(n));
+  if ((m_batches.back().count -= n) == 0) m_batches.pop_back();
+}
+
 void ui_mesh::add_quad(const vec2 p[4], const vec2 uv[4], const color& c) {
   ui_vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = vertex(p[i], uv[i], c);

@@ -40,6 +40,8 @@ class ui_mesh {
   // Corners in order lower left, upper left, upper right, lower right.
   void add_quad(const vec2 p[4], const vec2 uv[4], const color& c);
   static ui_vertex vertex(vec2 p, vec2 uv, const color& c);
+  // Takes the last n vertices (of the last batch) off again.
+  void drop_last(int n);
 
   const std::vector<ui_vertex>& vertices() const { return m_vertices; }
   const std::vector<ui_batch>& batches() const { return m_batches; }

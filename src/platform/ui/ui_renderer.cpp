@@ -205,10 +205,12 @@ void draw_mesh(const ui_mesh& mesh, int w, int h) {
   }
 }
 
-// The bottom overlay canvas when the renderer composes it itself, for the frame it was asked.
+// The bottom overlay canvas when the renderer composes it itself, for the frame it was asked, and
+// the picture composed over all the others.
 struct composed_canvas {
   canvas* c = nullptr;
   std::uint64_t frame = ~0ull;
+  const render_texture* top = nullptr;
 } g_composed;
 
 std::uint64_t device_frame() {
@@ -281,6 +283,35 @@ camera_canvases& canvases_of(const camera* cam) {
 // What a batch's texture shows now: its content version, or the glyph atlas's generation.
 std::uint32_t version_of(const ui_batch& b) { return b.tex ? b.tex->content_version() : glyph_atlas::instance().generation(); }
 
+// A veil: the last quad drawn, white and one colour, over all of the target (a fade to or from
+// black, a dimmed screen). The composition can lay it over the window itself; the picture then
+// stays as it was while only the veil changes, instead of being drawn again every frame of a fade.
+bool take_veil(ui_mesh& m, int w, int h, render_texture::veil_colour& out) {
+  const auto& v = m.vertices();
+  if (m.batches().empty() || v.size() < 6) return false;
+  const ui_batch& b = m.batches().back();
+  if (b.tex != ui_renderer::white_texture() || b.mode != ui_texture_mode::straight || b.count < 6) return false;
+  vec2 lo(1e30f), hi(-1e30f);
+  const ui_vertex& first = v[v.size() - 6];
+  for (std::size_t i = v.size() - 6; i < v.size(); ++i) {
+    if (std::memcmp(v[i].rgba, first.rgba, sizeof first.rgba) != 0) return false;
+    lo = glm::min(lo, v[i].position);
+    hi = glm::max(hi, v[i].position);
+  }
+  // The two triangles of one upright rectangle, as an image draws it: lower left, upper left,
+  // upper right, then lower left, upper right, lower right.
+  const vec2 ll = v[v.size() - 6].position, ul = v[v.size() - 5].position, ur = v[v.size() - 4].position,
+             lr = v[v.size() - 1].position;
+  if (v[v.size() - 3].position != ll || v[v.size() - 2].position != ur) return false;
+  if (ll.x != ul.x || ul.y != ur.y || ur.x != lr.x || lr.y != ll.y) return false;
+  if (lo.x > 0.0f || lo.y > 0.0f || hi.x < static_cast<float>(w) || hi.y < static_cast<float>(h)) return false;
+  const float a = static_cast<float>(first.rgba[3]) / 255.0f;
+  out = {static_cast<float>(first.rgba[0]) / 255.0f * a, static_cast<float>(first.rgba[1]) / 255.0f * a,
+         static_cast<float>(first.rgba[2]) / 255.0f * a, a};
+  m.drop_last(6);
+  return true;
+}
+
 // Builds this frame's triangles for the camera's canvases once.
 camera_canvases& prepare(const camera* cam, int w, int h) {
   camera_canvases& e = canvases_of(cam);
@@ -294,11 +325,17 @@ camera_canvases& prepare(const camera* cam, int w, int h) {
   // The overlay canvas the renderer composes itself is not drawn here.
   if (!cam && g_composed.frame == frame) std::erase(e.canvases, g_composed.c);
   e.meshes.resize(e.canvases.size());
+  for (std::size_t i = 0; i < e.canvases.size(); ++i) ui_renderer::build(*e.canvases[i], w, h, e.meshes[i]);
+  // The picture composed over everything else leaves its veil to the composition.
+  render_texture* target = cam ? cam->m_target_texture : nullptr;
+  if (target && g_composed.frame == frame && g_composed.top == target) {
+    render_texture::veil_colour veil;
+    if (!e.meshes.empty() && take_veil(e.meshes.back(), w, h, veil)) target->set_veil(veil, frame);
+  }
   e.record.clear();
   append(e.record, w);
   append(e.record, h);
   for (std::size_t i = 0; i < e.canvases.size(); ++i) {
-    ui_renderer::build(*e.canvases[i], w, h, e.meshes[i]);
     const ui_mesh& m = e.meshes[i];
     append(e.record, e.canvases[i]);
     append(e.record, m.vertices().size());
@@ -415,7 +452,7 @@ const bool hooked = [] {
       out = {};
       return false;
     }
-    g_composed = {overlays.front(), device_frame()};
+    g_composed = {overlays.front(), device_frame(), out.layers[out.count - 1]};
     return true;
   });
   return true;
