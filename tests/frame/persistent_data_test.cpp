@@ -70,6 +70,28 @@ TEST_F(progress, a_saved_record_reads_back_whole) {
   EXPECT_LT(text.find("\"wh\""), text.find("\"sa\""));
 }
 
+// A save the game wrote while playing level 1 through (the autopilot, seed 7): a later build
+// reads the same record from it and, saving it unchanged, writes the same bytes.
+TEST_F(progress, a_save_written_by_an_earlier_build_reads_the_same_and_writes_back_unchanged) {
+  std::ifstream in(std::filesystem::path(PELLIMOR_TEST_DATA) / "earlier_save" / "pdata.colon", std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_FALSE(saved.empty());
+  write(saved);
+  auto* pd = make();
+  EXPECT_EQ(pd->m_seq, 6);
+  EXPECT_EQ(pd->m_prog[0], (std::array<int, 2>{94, 95}));
+  for (std::size_t level = 1; level < 5; ++level) EXPECT_EQ(pd->m_prog[level], (std::array<int, 2>{0, 0}));
+  EXPECT_EQ(pd->m_wh, (std::array<int, 5>{1, 1, 1, 1, 1}));
+  std::vector<int> scanned(45, 0);
+  for (int kind : {1, 3, 4, 10, 12, 13, 15, 16, 38, 39}) scanned[static_cast<std::size_t>(kind)] = 1;
+  EXPECT_EQ(pd->m_sa, scanned);
+
+  std::filesystem::remove(file());
+  ASSERT_TRUE(pd->write_p_file());
+  std::ifstream back(file(), std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(back)), {}), saved);
+}
+
 TEST_F(progress, damaged_files_give_a_new_game) {
   const char* cases[] = {"", "   ", "not json at all", "{\"seq\": 3, \"prog0\": [1,", "[1, 2, 3]", "42", "null",
                          "\x89PNG\r\n\x1a\n"};
