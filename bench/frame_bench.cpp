@@ -65,7 +65,7 @@
 #include "boss/funny_5_3.hpp"
 #include "boss/tubby_end.hpp"
 #include "frame/help_lib.hpp"
-#include "frame/level_controller.hpp"
+#include "flow/level_controller.hpp"
 #include "levels/level_description.hpp"
 #include "menus/fade_from_black_graphic.hpp"
 #include "menus/fade_to_black_graphic.hpp"
@@ -265,7 +265,7 @@ bool black_screen() {
   const auto opaque = [](auto* fade) {
     return fade && fade->game_object().active_in_hierarchy() && fade->m_graphic && fade->m_graphic->alpha() >= 0.99f;
   };
-  return opaque(pellimor::help_lib::get_fade_from_black()) || opaque(pellimor::help_lib::get_fade_to_black());
+  return opaque(pellimor::fade_from_black_graphic::get()) || opaque(pellimor::fade_to_black_graphic::get());
 }
 
 void write_progress(const fs::path& dir, int seq) {
@@ -349,7 +349,7 @@ std::string tubby_label() {
 }
 
 std::string scan_label() {
-  auto* r = pellimor::help_lib::get_scan_result_ui();
+  auto* r = pellimor::scan_result_ui::get();
   return r && r->game_object().active_in_hierarchy() ? "scan result" : "";
 }
 
@@ -393,7 +393,7 @@ struct bench {
   }
 
   int game_state() const {
-    auto* lc = pellimor::help_lib::get_level_controller();
+    auto* lc = pellimor::level_controller::get();
     return lc ? lc->game_state() : -1;
   }
 
@@ -401,7 +401,7 @@ struct bench {
     enter(p, false);
     for (int i = 0; i < warmup; ++i) game_frame(*loop);
     if (p.pause) {
-      if (auto* lc = pellimor::help_lib::get_level_controller()) lc->pause_game();
+      if (auto* lc = pellimor::level_controller::get()) lc->pause_game();
       for (int i = 0; i < 60; ++i) game_frame(*loop);
     }
     floor->block(10);

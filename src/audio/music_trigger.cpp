@@ -15,7 +15,7 @@ void music_trigger::awake() {
 }
 
 void music_trigger::on_trigger_enter(engine::collider&) {
-  if (music_player* player = help_lib::get_music_player(); player && m_audio_controller)
+  if (music_player* player = music_player::get(); player && m_audio_controller)
     player->play(*m_audio_controller, m_fade_time);
   game_object().set_active(false);
 }

@@ -6,9 +6,9 @@
 
 #include "autoplay/autopilot_boss.hpp"
 #include "autoplay/autopilot_tubby.hpp"
+#include "flow/level_controller.hpp"
 #include "frame/help_lib.hpp"
 #include "frame/kinds.hpp"
-#include "frame/level_controller.hpp"
 #include "instruments/instrument.hpp"
 #include "menus/pause_ui.hpp"
 #include "platform/app/launch_options.hpp"
@@ -21,6 +21,7 @@
 #include "platform/ui/canvas.hpp"
 #include "story/scan_result_ui.hpp"
 #include "things/thing.hpp"
+#include "view/gameplay_camera.hpp"
 
 namespace pellimor {
 
@@ -203,7 +204,7 @@ void autopilot::begin_frame() {
     return;
   }
   auto* cam = engine::world::instance().find("/3d_camera");
-  if (!cam || !help_lib::get_gameplay_camera()) {
+  if (!cam || !gameplay_camera::get()) {
     m_story.frame(m_hands);
     m_hands.apply(false);
     return;
@@ -234,7 +235,7 @@ void autopilot::begin_frame() {
   m_last_eye = m_eye;
   if (prompt) {
     // A scan result ends the scan under way.
-    auto* result = help_lib::get_scan_result_ui();
+    auto* result = scan_result_ui::get();
     if (result && result->game_object().active_in_hierarchy() && m_task.target && m_task.what == action::scan) {
       m_scanned.insert(m_task.target->kind);
       finish_task(false);
@@ -281,10 +282,10 @@ bool autopilot::clear_the_way() {
     return true;
   }
   // The pause menu and the screens behind it: back out, then continue.
-  auto* lc = help_lib::get_level_controller();
+  auto* lc = level_controller::get();
   if (!lc || lc->game_state() != level_controller::c_pause_state) return false;
   if (due) {
-    auto* pause = help_lib::get_pause_ui();
+    auto* pause = pause_ui::get();
     if (pause && pause->m_menu_state != pause_ui::c_state_list) {
       m_hands.tap(in::key::escape);
     } else if (pause && pause->m_pickwalker.m_index != pause_ui::c_item_continue) {
@@ -427,7 +428,7 @@ void autopilot::finish_task(bool done) {
 }
 
 bool autopilot::instrument_out(int id) const {
-  auto* c = dynamic_cast<engine::component*>(instrument::get(id));
+  auto* c = dynamic_cast<engine::component*>(instrument::find(id));
   return c && c->transform().local_position().z > 0.3f;
 }
 

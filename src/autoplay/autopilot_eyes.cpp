@@ -130,20 +130,20 @@ bool autopilot_eyes::is_loose(const seen& s) {
 }
 
 bool autopilot_eyes::continue_prompt_shown() {
-  if (auto* r = help_lib::get_scan_result_ui())
+  if (auto* r = scan_result_ui::get())
     if (r->game_object().active_in_hierarchy() && r->m_continue && r->m_continue->is_active_and_enabled()) return true;
-  if (auto* d = help_lib::get_weapon_desc_ui())
+  if (auto* d = weapon_desc_ui::get())
     if (d->game_object().active_in_hierarchy() && d->m_continue && d->m_continue->is_active_and_enabled()) return true;
   return false;
 }
 
 bool autopilot_eyes::step_playing() {
-  auto* fade_in = help_lib::get_fade_from_black();
+  auto* fade_in = fade_from_black_graphic::get();
   return !(fade_in && fade_in->game_object().active_in_hierarchy()) && !step_ending();
 }
 
 bool autopilot_eyes::step_ending() {
-  auto* fade_out = help_lib::get_fade_to_black();
+  auto* fade_out = fade_to_black_graphic::get();
   return fade_out && fade_out->game_object().active_in_hierarchy();
 }
 

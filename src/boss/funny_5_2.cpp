@@ -4,6 +4,7 @@
 
 #include "audio/audio_controller.hpp"
 #include "colon/instancer_base.hpp"
+#include "frame/clip_names.hpp"
 #include "frame/help_lib.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/core/time.hpp"

@@ -5,6 +5,7 @@
 
 #include "audio/audio_controller.hpp"
 #include "audio/music_player.hpp"
+#include "frame/clip_names.hpp"
 #include "frame/help_lib.hpp"
 #include "frame/particle_fx.hpp"
 #include "platform/anim/animation.hpp"
@@ -82,7 +83,7 @@ void funny_5_3::start() {
   m_anim_state = c_calm;
   if (m_left_eye_tr) m_left_eye_start_pos = m_left_eye_tr->local_position();
   if (m_right_eye_tr) m_right_eye_start_pos = m_right_eye_tr->local_position();
-  if (particle_fx* fx = help_lib::get_particles()) {
+  if (particle_fx* fx = particle_fx::get()) {
     m_left_eye_death_explosion = prepared_burst(fx->m_cream_explosion);
     m_right_eye_death_explosion = prepared_burst(fx->m_cream_explosion);
     m_face_death_explosion = prepared_burst(fx->m_blood_explosion);
@@ -100,7 +101,7 @@ void funny_5_3::die_into_remains() {
     m_cry_sound->transform().set_parent(nullptr, true);
     stop(m_cry_sound, c_last_cry_fade);
   }
-  if (auto* cam = help_lib::get_gameplay_camera(); cam && m_end_gib)
+  if (auto* cam = gameplay_camera::get(); cam && m_end_gib)
     cam->hold_on(&m_end_gib->transform(), c_watch_remains, c_watch_distance);
 }
 
@@ -195,13 +196,13 @@ void funny_5_3::on_damaged(const vec3& point) {
     play(m_death_sound, 0.15f);
     stop(m_pain_sound, 0.125f);
     stop(m_cry_sound, 0.125f);
-    if (auto* mp = help_lib::get_music_player()) {
+    if (auto* mp = music_player::get()) {
       if (m_music_close)
         mp->play(*m_music_close, 1.5f);
       else
         mp->stop(10.0f);
     }
-    if (auto* cam = help_lib::get_gameplay_camera()) cam->hold_on(&transform(), c_watch_dying, c_watch_distance);
+    if (auto* cam = gameplay_camera::get()) cam->hold_on(&transform(), c_watch_dying, c_watch_distance);
   }
 }
 

@@ -83,7 +83,7 @@ void funny_base::rotate_to_match_reverse_wp_direction(float speed) {
 }
 
 void funny_base::rotate_to_look_at_player(float speed) {
-  gameplay_camera* cam = help_lib::get_gameplay_camera();
+  gameplay_camera* cam = gameplay_camera::get();
   if (!cam) return;
   const quat target = engine::math::look_rotation(cam->transform().position() - body_position());
   turn_body(engine::math::lerp(body_rotation(), target, engine::time::delta() * speed));

@@ -1,6 +1,7 @@
 #include "boss/tubby_end.hpp"
 
 #include "audio/audio_controller.hpp"
+#include "frame/clip_names.hpp"
 #include "frame/help_lib.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/audio/audio_source.hpp"

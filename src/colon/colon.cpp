@@ -132,7 +132,7 @@ void colon::stamp_blood_markers() {
 void colon::create_audio() {
   // The sound catalogue's clips; a scene without the catalogue (development scenes) loads the
   // same files itself.
-  sound_clips* clips = help_lib::get_sound();
+  sound_clips* clips = sound_clips::get();
   engine::audio_clip* stretch_clip = clips ? clips->m_colon_stretch : engine::audio_clip::load("sounds/colon_elastic_stretch");
   engine::audio_clip* snap_clip = clips ? clips->m_colon_stretch_snap : engine::audio_clip::load("sounds/colon_elastic_snap");
   auto& w = engine::world::instance();

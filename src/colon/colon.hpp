@@ -5,7 +5,7 @@
 // (blood, burns), alpha is the water channel, which dries off once per second. While no vertex
 // is wet the wall is drawn with "colon_wall_dry" instead of "colon_wall".
 //
-// Other components reach it through colon::s_instance (or help_lib::get_colon()).
+// Other components reach it through colon::get().
 //   Painting:  set_vertex_colour / set_vertex_blood / set_vertex_burn (tint, alpha kept),
 //              set_vertex_alpha / set_vertex_water (water set, not added).
 //   Grabbing:  compute_grab_weights(grab point), then write m_grab_vector (pull) and
@@ -81,6 +81,7 @@ class colon : public thing, private engine::mesh_part_source {
   int m_water_prop_name;
 
   static inline colon* s_instance = nullptr;
+  static colon* get() { return s_instance; }
 
   colon();
   ~colon() override;

@@ -1,76 +1,9 @@
 #include "frame/help_lib.hpp"
 
-#include "frame/persistent_data.hpp"
 #include "platform/render/shader.hpp"
 
 namespace pellimor {
 const int help_lib::s_shader_color_prop = engine::shader::property_to_id("_Color");
 const int help_lib::s_shader_maintex_prop = engine::shader::property_to_id("_MainTex");
-
-const std::vector<std::vector<std::string>> help_lib::s_level_sequence{
-    {"level_intro_outro_scene", "0"},
-    {"level_intro_scene", "0"},
-    {"level_base_scene", "level_1_1_scene", "0"},
-    {"level_base_scene", "level_1_2_scene", "0"},
-    {"level_base_scene", "level_1_3_scene", "0"},
-    {"level_intro_outro_scene", "0"},
-    {"level_intro_scene", "1"},
-    {"level_base_scene", "level_2_1_scene", "1"},
-    {"level_base_scene", "level_2_2_scene", "1"},
-    {"level_base_scene", "level_2_3_scene", "1"},
-    {"level_intro_outro_scene", "1"},
-    {"level_intro_scene", "2"},
-    {"level_base_scene", "level_3_1_scene", "2"},
-    {"level_base_scene", "level_3_2_scene", "2"},
-    {"level_base_scene", "level_3_3_scene", "2"},
-    {"level_intro_outro_scene", "2"},
-    {"level_intro_scene", "3"},
-    {"level_base_scene", "level_4_1_scene", "3"},
-    {"level_base_scene", "level_4_2_scene", "3"},
-    {"level_base_scene", "level_4_3_scene", "3"},
-    {"level_intro_outro_scene", "3"},
-    {"level_intro_scene", "4"},
-    {"level_base_scene", "level_5_1_scene", "4"},
-    {"level_base_scene", "level_5_2_scene", "4"},
-    {"level_base_scene", "level_5_3_scene", "4"},
-    {"final_scene"},
-};
-
-const std::vector<std::string>& help_lib::get_level_sequence() {
-  persistent_data* pd = get_persistent_data();
-  int seq = pd ? pd->m_seq : 0;
-  if (seq < 0 || seq >= static_cast<int>(s_level_sequence.size())) seq = 0;
-  return s_level_sequence[static_cast<std::size_t>(seq)];
-}
-
-const std::vector<std::string> help_lib::s_doctor_clips{
-    "doctor_listen_0_anim_clip", "doctor_listen_1_anim_clip", "doctor_listen_2_anim_clip",
-    "doctor_talk_0_anim_clip",   "doctor_talk_1_anim_clip",   "doctor_talk_2_anim_clip"};
-const std::vector<std::string> help_lib::s_old_lady_clips{
-    "old_lady_listen_0_anim_clip", "old_lady_listen_1_anim_clip", "old_lady_listen_2_anim_clip",
-    "old_lady_talk_0_anim_clip",   "old_lady_talk_1_anim_clip",   "old_lady_talk_2_anim_clip"};
-const std::vector<std::string> help_lib::s_pica_clips{
-    "pica_listen_0_anim_clip", "pica_listen_1_anim_clip", "pica_listen_2_anim_clip",
-    "pica_talk_0_anim_clip",   "pica_talk_1_anim_clip",   "pica_talk_2_anim_clip"};
-const std::vector<std::string> help_lib::s_fisherman_clips{
-    "fisherman_listen_0_anim_clip", "fisherman_listen_1_anim_clip", "fisherman_listen_2_anim_clip",
-    "fisherman_talk_0_anim_clip",   "fisherman_talk_1_anim_clip",   "fisherman_talk_2_anim_clip"};
-const std::vector<std::string> help_lib::s_tubby_clips{"tubby_man_listen_0_anim_clip", "tubby_man_talk_0_anim_clip",
-                                                       "tubby_man_talk_1_anim_clip"};
-const std::vector<std::string> help_lib::s_funny_clips{"funny_man_listen_0_anim_clip", "funny_man_talk_0_anim_clip"};
-const std::vector<std::string> help_lib::s_tick_clips{"tick_anim_idle", "tick_anim_squirm"};
-const std::vector<std::string> help_lib::s_worm_clips{"worm_anim_idle", "worm_anim_idle2"};
-const std::vector<std::string> help_lib::s_egg_larvae_clips{"egg_larvae_anim_idle"};
-const std::vector<std::string> help_lib::s_fish_clips{"fish_anim_idle", "fish_anim_panic"};
-const std::vector<std::string> help_lib::s_louse_clips{"louse_anim_idle", "louse_anim_panic"};
-const std::vector<std::string> help_lib::s_finger_clips{"finger_anim_twitch", "finger_anim_twitch2",
-                                                        "finger_anim_twitch3"};
-const std::vector<std::string> help_lib::s_ear_clips{"ear_anim_idle"};
-const std::vector<std::string> help_lib::s_clown_clips{
-    "funny_anim_chase",   "funny_anim_roar",  "funny_anim_retreat", "funny_anim_chewing", "funny_anim_pain",
-    "funny_anim_retreat_pain", "funny_anim_pain2", "funny_anim_roar2", "funny_anim_waiting", "funny_anim_death"};
-const std::vector<std::string> help_lib::s_tubby_end_clips{"tubby_end_anim_idle", "tubby_end_anim_pain"};
-const std::array<const std::vector<std::string>*, 5> help_lib::s_patient_clips{
-    &s_old_lady_clips, &s_pica_clips, &s_fisherman_clips, &s_tubby_clips, &s_funny_clips};
 
 }  // namespace pellimor

@@ -4,6 +4,7 @@
 
 #include "frame/help_lib.hpp"
 #include "frame/kinds.hpp"
+#include "frame/level_sequence.hpp"
 #include "frame/p_file.hpp"
 #include "platform/core/log.hpp"
 #include "platform/io/file_system.hpp"

@@ -25,7 +25,7 @@ void crosshair_ui::start() {
 }
 
 void crosshair_ui::show_at(const engine::vec3& world_point) {
-  auto* view = help_lib::get_gameplay_camera();
+  auto* view = gameplay_camera::get();
   auto* cam = view ? view->m_camera : nullptr;
   if (!cam) return show_at_centre();
   const engine::vec4 v = cam->view_matrix() * engine::vec4(world_point, 1.0f);

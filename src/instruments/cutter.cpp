@@ -45,12 +45,12 @@ void cutter::start() {
   m_blade_speed_mult = 0.0f;
   m_sound_impact_timer = -1.0f;
   m_anim_state = c_anim_state_none;
-  auto* clips = help_lib::get_sound();
+  auto* clips = sound_clips::get();
   if (m_blade_audio) {
     m_blade_audio->set_clip(clips ? clips->m_cutter_drill : nullptr);
     m_blade_audio->set_loop(true);
   }
-  if (auto* fx = help_lib::get_particles()) {
+  if (auto* fx = particle_fx::get()) {
     m_blood_spray = instrument_lib::emitter_of(fx->m_cutter_blood_clone);
     m_metal_sparks = instrument_lib::emitter_of(fx->m_laser_spark_clone);
     m_fatberg_chips = instrument_lib::emitter_of(fx->m_cutter_fatberg_clone);
@@ -70,7 +70,7 @@ void cutter::on_destroy() {
 void cutter::on_stowed() {
   instrument_lib::stop_servo();
   m_blade_speed_mult = 0.0f;
-  if (auto* cam = help_lib::get_gameplay_camera()) cam->m_jitter_weight = 0.0f;
+  if (auto* cam = gameplay_camera::get()) cam->m_jitter_weight = 0.0f;
   help_lib::stop_audio_if_playing(m_blade_audio);
   m_fire_button_down = false;
   instrument_lib::set_emission(m_blood_spray, 0.0f);
@@ -142,7 +142,7 @@ void cutter::on_weapon_state_update() {
           m_refuse_timer -= engine::time::delta();
           if (m_refuse_timer <= 0.0f) {
             m_refuse_timer = c_refuse_interval;
-            auto* clips = help_lib::get_sound();
+            auto* clips = sound_clips::get();
             instrument_lib::refuse(m_refused_audio, clips ? clips->m_instrument_refused : nullptr);
           }
         }
@@ -190,7 +190,7 @@ void cutter::step_blade() {
     else
       help_lib::play_audio_if_not_playing(m_blade_audio);
   }
-  if (auto* cam = help_lib::get_gameplay_camera()) cam->m_jitter_weight = m_blade_speed_mult;
+  if (auto* cam = gameplay_camera::get()) cam->m_jitter_weight = m_blade_speed_mult;
   if (m_blade_transform)
     m_blade_transform->rotate(engine::math::right,
                               engine::math::clamp01(m_blade_speed_mult) * c_blade_turn_rate * dt, engine::space::self);
@@ -254,11 +254,11 @@ void cutter::grind_wall(thing& wall, const engine::raycast_hit& hit) {
   if (wall.m_hp > 0.0f) return;
   wall.m_hp = c_colon_hp;
   if (!can_create_colon_blood_fountain(hit.point)) return;
-  if (auto* fx = help_lib::get_particles(); fx && fx->m_blood_fountain) {
+  if (auto* fx = particle_fx::get(); fx && fx->m_blood_fountain) {
     auto& f = engine::instantiate(*fx->m_blood_fountain, hit.point, engine::math::look_rotation(hit.normal));
     m_colon_blood_foundtain_list.push_back(&f.transform());
   }
-  if (auto* c = help_lib::get_colon()) c->set_vertex_colour(hit.point, c_stain_radius, colon::c_blood_col);
+  if (auto* c = colon::get()) c->set_vertex_colour(hit.point, c_stain_radius, colon::c_blood_col);
   make_cutter_bloody();
   if (m_colon_damage_audio) {
     m_colon_damage_audio->set_volume(0.5f * instrument_lib::sound_volume());
@@ -269,7 +269,7 @@ void cutter::grind_wall(thing& wall, const engine::raycast_hit& hit) {
 void cutter::gib(thing& th) { th.gib_and_explode(m_target ? m_target->position() : th.transform().position()); }
 
 void cutter::stain_at(const thing& th) {
-  if (auto* c = help_lib::get_colon()) c->set_vertex_colour(th.m_start_position, c_stain_radius, colon::c_blood_col);
+  if (auto* c = colon::get()) c->set_vertex_colour(th.m_start_position, c_stain_radius, colon::c_blood_col);
 }
 
 void cutter::make_cutter_bloody() {
@@ -308,21 +308,21 @@ engine::audio_clip* pick(const std::vector<engine::audio_clip*>& clips) {
 
 void cutter::play_drill_impact_flesh_sound(engine::audio_source* _a) {
   if (!impact_due(0.05f, 0.125f)) return;
-  auto* s = help_lib::get_sound();
+  auto* s = sound_clips::get();
   play_impact(_a, s ? pick(s->m_cutter_flesh_impacts) : nullptr, engine::random::range(2.0f, 3.0f),
               engine::random::range(0.05f, 0.12f));
 }
 
 void cutter::play_drill_impact_metal_sound(engine::audio_source* _a) {
   if (!impact_due(0.07f, 0.125f)) return;
-  auto* s = help_lib::get_sound();
+  auto* s = sound_clips::get();
   play_impact(_a, s ? s->m_cutter_metal_impact : nullptr, engine::random::range(1.0f, 1.5f),
               engine::random::range(0.05f, 0.12f));
 }
 
 void cutter::play_drill_impact_fatberg_sound(engine::audio_source* _a) {
   if (!impact_due(0.05f, 0.125f)) return;
-  auto* s = help_lib::get_sound();
+  auto* s = sound_clips::get();
   play_impact(_a, s ? pick(s->m_cutter_fatberg_impacts) : nullptr, 1.0f, engine::random::range(0.15f, 0.3f));
 }
 
@@ -339,7 +339,7 @@ void cutter::on_game_pause() {
 void cutter::stop_all_sounds_and_particles() {
   instrument_lib::stop_servo();
   m_blade_speed_mult = 0.0f;
-  if (auto* cam = help_lib::get_gameplay_camera()) cam->m_jitter_weight = 0.0f;
+  if (auto* cam = gameplay_camera::get()) cam->m_jitter_weight = 0.0f;
   stop_blade_sounds();
   transform().set_local_position(m_end_position);
 }

@@ -21,9 +21,9 @@ void flusher::awake() {
   held_instrument::awake();
   m_target = instrument_lib::find_target();
   m_stream = game_object().get_component_in_children<particle_emission_controller>(true);
-  if (auto* fx = help_lib::get_particles()) m_splash = instrument_lib::emitter_of(fx->m_flusher_splash_clone);
+  if (auto* fx = particle_fx::get()) m_splash = instrument_lib::emitter_of(fx->m_flusher_splash_clone);
   m_audio = get_component<engine::audio_source>();
-  auto* clips = help_lib::get_sound();
+  auto* clips = sound_clips::get();
   instrument_lib::prepare_audio(m_audio, clips ? clips->m_flusher_stream : nullptr, true);
 }
 
@@ -80,7 +80,7 @@ void flusher::on_weapon_state_update() {
         m_flush_timer -= dt;
         if (m_flush_timer <= 0.0f) {
           m_flush_timer = c_wash_interval;
-          if (auto* wall = help_lib::get_colon()) wall->set_vertex_alpha(aim.info.point, c_wash_radius, c_wash_alpha);
+          if (auto* wall = colon::get()) wall->set_vertex_alpha(aim.info.point, c_wash_radius, c_wash_alpha);
         }
       }
     } else {

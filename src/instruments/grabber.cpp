@@ -19,7 +19,7 @@
 
 namespace pellimor {
 
-colon* grabber::wall() { return help_lib::get_colon(); }
+colon* grabber::wall() { return colon::get(); }
 
 void grabber::awake() {
   held_instrument::awake();
@@ -233,7 +233,7 @@ void grabber::stop_stretch_sound() {
 void grabber::answer_catch() {
   switch (m_catch) {
     case catch_result::nothing: {
-      auto* s = help_lib::get_sound();
+      auto* s = sound_clips::get();
       instrument_lib::refuse(m_audio, s ? s->m_grab_miss : nullptr, 0.3f);
       break;
     }
@@ -247,7 +247,7 @@ void grabber::answer_catch() {
 }
 
 void grabber::refuse() {
-  auto* s = help_lib::get_sound();
+  auto* s = sound_clips::get();
   instrument_lib::refuse(m_audio, s ? s->m_instrument_refused : nullptr);
 }
 
@@ -274,17 +274,17 @@ void play_clip(engine::audio_source* a, engine::audio_clip* clip, float volume) 
 }  // namespace
 
 void grabber::play_polyp_grab_sound() {
-  auto* s = help_lib::get_sound();
+  auto* s = sound_clips::get();
   play_clip(m_audio, s ? s->m_polyp_grab : nullptr, 0.16f);
 }
 
 void grabber::play_metal_grab_sound() {
-  auto* s = help_lib::get_sound();
+  auto* s = sound_clips::get();
   play_clip(m_audio, s ? s->m_metal_grab : nullptr, 0.025f);
 }
 
 void grabber::play_cracky_grab_sound() {
-  auto* s = help_lib::get_sound();
+  auto* s = sound_clips::get();
   play_clip(m_audio, s ? s->m_cracky_grab : nullptr, 0.225f);
 }
 

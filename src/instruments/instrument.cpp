@@ -2,7 +2,7 @@
 
 namespace pellimor {
 
-instrument* instrument::get(int _weapon_id) {
+instrument* instrument::find(int _weapon_id) {
   if (_weapon_id < 1 || _weapon_id > c_instrument_count) return nullptr;
   return s_instruments[static_cast<std::size_t>(_weapon_id)];
 }

@@ -2,7 +2,7 @@
 // What the level controller asks of the instrument in hand. Each of the five instruments is a
 // scene singleton deriving from instrument_component<T, id> below (through held_instrument,
 // which gives it its slide and runs its use only once it has arrived); the controller reaches them
-// by identifier through instrument::get, which is null for the empty hand (0) and for an
+// by identifier through instrument::find, which is null for the empty hand (0) and for an
 // instrument the level does not have, so an empty hand simply skips every call.
 #include <array>
 
@@ -29,7 +29,7 @@ class instrument {
   virtual void stop_all_sounds_and_particles() = 0;
 
   // The live instrument with this identifier (1 scanner .. 5 flusher), or null.
-  static instrument* get(int _weapon_id);
+  static instrument* find(int _weapon_id);
   // Called by instrument_component when an instrument is created and destroyed.
   static void attach(int _weapon_id, instrument* _instrument);
   static void detach(int _weapon_id);

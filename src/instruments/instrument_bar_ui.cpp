@@ -3,7 +3,7 @@
 #include <string>
 
 #include "frame/help_lib.hpp"
-#include "frame/level_controller.hpp"
+#include "frame/level_step.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -24,7 +24,7 @@ void instrument_bar_ui::on_destroy() {
 }
 
 void instrument_bar_ui::update() {
-  if (const auto* lc = help_lib::get_level_controller()) mark(lc->selected_weapon());
+  if (const auto* lc = level_step::get()) mark(lc->selected_weapon());
 }
 
 void instrument_bar_ui::mark(int weapon) {

@@ -26,7 +26,7 @@ bool on_layers(const thing& t, std::uint32_t mask) {
 
 instrument_lib::aim instrument_lib::look(float length, std::uint32_t layer_mask) {
   aim a;
-  auto* cam = help_lib::get_gameplay_camera();
+  auto* cam = gameplay_camera::get();
   if (!cam) return a;
   const gameplay_camera::ray r = cam->get_ray_from_cam_centre();
   a.origin = r.origin;
@@ -66,7 +66,7 @@ instrument_lib::aim instrument_lib::look(float length, std::uint32_t layer_mask)
 
 instrument_lib::aim instrument_lib::cast(float length, std::uint32_t layer_mask) {
   aim a = look(length, layer_mask);
-  if (auto* c = help_lib::get_crosshair_ui()) {
+  if (auto* c = crosshair_ui::get()) {
     if (a.assisted)
       c->show_at(a.info.point);
     else
@@ -90,21 +90,21 @@ engine::transform* instrument_lib::find_target() {
 }
 
 void instrument_lib::play_servo() {
-  if (auto* s = help_lib::get_servo_audio_source()) s->play_if_not_already_playing(servo_sound_audio_source::c_default_volume);
+  if (auto* s = servo_sound_audio_source::get()) s->play_if_not_already_playing(servo_sound_audio_source::c_default_volume);
 }
 
 void instrument_lib::stop_servo() {
-  if (auto* s = help_lib::get_servo_audio_source()) s->stop_playing_if_already_playing();
+  if (auto* s = servo_sound_audio_source::get()) s->stop_playing_if_already_playing();
 }
 
 void instrument_lib::set_crosshair(bool on_hit) { set_crosshair(on_hit, crosshair_answer::none); }
 
 void instrument_lib::set_crosshair(bool on_hit, crosshair_answer answer) {
-  if (auto* c = help_lib::get_crosshair_ui()) c->set_colour(on_hit, answer);
+  if (auto* c = crosshair_ui::get()) c->set_colour(on_hit, answer);
 }
 
 void instrument_lib::refuse(engine::audio_source* a, engine::audio_clip* clip, float volume) {
-  if (auto* c = help_lib::get_crosshair_ui()) c->refuse();
+  if (auto* c = crosshair_ui::get()) c->refuse();
   if (!a || !clip) return;
   a->set_clip(clip);
   a->set_loop(false);

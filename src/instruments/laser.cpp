@@ -31,18 +31,18 @@ void laser::awake() {
   m_beam = game_object().get_component_in_children<engine::line_renderer>(true);
   m_target = instrument_lib::find_target();
   m_beam_audio = get_component<engine::audio_source>();
-  auto* clips = help_lib::get_sound();
+  auto* clips = sound_clips::get();
   instrument_lib::prepare_audio(m_beam_audio, clips ? clips->m_laser_beam : nullptr, true);
 }
 
 void laser::start() {
   held_instrument::start();
   if (m_beam) m_beam->set_width_multiplier(0.0f);
-  if (auto* fx = help_lib::get_particles()) {
+  if (auto* fx = particle_fx::get()) {
     m_sparks = instrument_lib::emitter_of(fx->m_laser_spark_clone);
     m_smoke = instrument_lib::emitter_of(fx->m_laser_smoke_clone);
   }
-  auto* clips = help_lib::get_sound();
+  auto* clips = sound_clips::get();
   m_poof_audio = instrument_lib::make_audio_object("laser_poof_audio", clips ? clips->m_flesh_burn : nullptr);
 }
 
@@ -132,7 +132,7 @@ void laser::burn(thing& th, const engine::raycast_hit& hit, bool& ended) {
     if (rule.wince == wear_wince::while_alive) th.on_damaged();
     return;
   }
-  colon* wall = help_lib::get_colon();
+  colon* wall = colon::get();
   switch (rule.end) {
     case wear_end::wall:
       // The wall keeps its own 1.5 s.
@@ -173,7 +173,7 @@ void laser::poof(const engine::raycast_hit& hit) {
     m_poof_audio->set_pitch(engine::random::range(0.8f, 1.2f));
     m_poof_audio->play();
   }
-  auto* fx = help_lib::get_particles();
+  auto* fx = particle_fx::get();
   if (!fx || !fx->m_smoke_explosion_clone) return;
   instrument_lib::place(fx->m_smoke_explosion_clone, hit.point + hit.normal * 0.05f, hit.normal);
   if (auto* ps = fx->m_smoke_explosion_clone->get_component<engine::particle_system>())

@@ -31,7 +31,7 @@ void scan_progress_ui::on_update(float _t) {
 
 void scan_progress_ui::refresh_text(bool _in_range) {
   if (m_text) {
-    if (const auto* strings = help_lib::get_language_strings()) {
+    if (const auto* strings = language_strings::get()) {
       const auto& lines = strings->m_scan_progress[help_lib::get_current_language()];
       const std::size_t i = _in_range ? 0 : 1;
       if (i < lines.size() && m_text->get_text() != lines[i]) m_text->set_text(lines[i]);

@@ -4,9 +4,10 @@
 #include <numeric>
 
 #include "audio/help_lib_audio.hpp"
+#include "frame/achievements.hpp"
 #include "frame/help_lib.hpp"
 #include "frame/kinds.hpp"
-#include "frame/level_controller.hpp"
+#include "frame/level_step.hpp"
 #include "frame/persistent_data.hpp"
 #include "frame/sound_clips.hpp"
 #include "instruments/instrument_lib.hpp"
@@ -38,7 +39,7 @@ void scanner::awake() {
     m_volume_light_renderer[i] = help_lib::find_component<engine::renderer>(transform(), k_spinner_names[3 + i]);
     m_volume_light_material[i] = m_volume_light_renderer[i] ? m_volume_light_renderer[i]->material() : nullptr;
   }
-  auto* clips = help_lib::get_sound();
+  auto* clips = sound_clips::get();
   instrument_lib::prepare_audio(m_audio, clips ? clips->m_scanner_scan : nullptr, true);
 }
 
@@ -75,14 +76,14 @@ void scanner::on_stowed() {
   m_scan_kind = -1;
   m_slip_time = 0.0f;
   clear_progress();
-  if (auto* ui = help_lib::get_scan_progress_ui()) ui->game_object().set_active(false);
+  if (auto* ui = scan_progress_ui::get()) ui->game_object().set_active(false);
 }
 
 void scanner::on_weapon_state_update() {
   bool pressed = false, held = false, released = false;
   view_lib::get_fire_button_input(pressed, held, released);
   const auto aim = instrument_lib::cast(c_ray_length, help_lib::c_scan_mask);
-  auto* ui = help_lib::get_scan_progress_ui();
+  auto* ui = scan_progress_ui::get();
   bool show_panel = false;
 
   if (pressed && m_weapon_use_state == 0) {
@@ -138,18 +139,18 @@ void scanner::on_weapon_state_update() {
 
 void scanner::complete_scan(int type) {
   clear_progress();
-  if (auto* controller = help_lib::get_scan_result_controller()) {
+  if (auto* controller = scan_result_controller::get()) {
     controller->prepare_scan_result(type);
     controller->game_object().set_active(true);
   }
-  if (auto* result_ui = help_lib::get_scan_result_ui()) {
+  if (auto* result_ui = scan_result_ui::get()) {
     result_ui->display_text(type);
     result_ui->game_object().set_active(true);
     result_ui->play_sound();
   }
   if (m_audio) m_audio->stop();
-  if (auto* lc = help_lib::get_level_controller()) lc->wait_for_panel();
-  if (auto* pd = help_lib::get_persistent_data()) {
+  if (auto* lc = level_step::get()) lc->wait_for_panel();
+  if (auto* pd = persistent_data::get()) {
     const int kinds = c_kind_count;
     if (static_cast<int>(pd->m_sa.size()) != kinds) pd->m_sa.resize(static_cast<std::size_t>(kinds), 0);
     pd->m_sa[static_cast<std::size_t>(type)] = 1;
@@ -197,7 +198,7 @@ void scanner::refresh_spin_up_effects(float _t) {
 void scanner::on_game_pause() { instrument_lib::set_volume(m_audio, 0.0f); }
 
 void scanner::stop_all_sounds_and_particles() {
-  if (auto* ui = help_lib::get_scan_progress_ui()) ui->game_object().set_active(false);
+  if (auto* ui = scan_progress_ui::get()) ui->game_object().set_active(false);
   instrument_lib::stop_servo();
   refresh_spin_up_effects(0.0f);
 }

@@ -17,7 +17,7 @@ void servo_sound_audio_source::awake() {
 }
 
 void servo_sound_audio_source::start() {
-  if (auto* sounds = help_lib::get_sound()) m_audio->set_clip(sounds->m_servo_motor);
+  if (auto* sounds = sound_clips::get()) m_audio->set_clip(sounds->m_servo_motor);
 }
 
 void servo_sound_audio_source::play_if_not_already_playing(float _volume) {

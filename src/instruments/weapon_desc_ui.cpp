@@ -1,12 +1,12 @@
 #include "instruments/weapon_desc_ui.hpp"
 
 #include "frame/help_lib.hpp"
-#include "frame/level_controller.hpp"
+#include "frame/level_step.hpp"
 #include "frame/persistent_data.hpp"
 #include "instruments/instrument_bar_ui.hpp"
 #include "menus/tutorial_ui_manager.hpp"
-#include "platform/input/input.hpp"
 #include "platform/core/time.hpp"
+#include "platform/input/input.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/event_system.hpp"
@@ -62,7 +62,7 @@ void weapon_desc_ui::update() {
   }
   const bool tapped = help_lib::player_requests_continue();
   if (!tapped && !key_closes()) return;
-  auto* lc = help_lib::get_level_controller();
+  auto* lc = level_step::get();
   if (lc) {
     lc->resume_play();
     // The backdrop takes every touch; a tap on another instrument's button still means that instrument.
@@ -93,7 +93,7 @@ int weapon_desc_ui::weapon_button_under_pointer() {
 void weapon_desc_ui::on_weapon_switch(int _current_weapon, bool& _show_desc_ui) {
   _show_desc_ui = false;
   if (_current_weapon < help_lib::c_weapon_scanner || _current_weapon > help_lib::c_weapon_flusher) return;
-  auto* pd = help_lib::get_persistent_data();
+  auto* pd = persistent_data::get();
   if (!pd) return;
   int& shown = pd->m_wh[static_cast<std::size_t>(_current_weapon - 1)];
   if (shown != 0) return;
@@ -101,7 +101,7 @@ void weapon_desc_ui::on_weapon_switch(int _current_weapon, bool& _show_desc_ui) 
   refresh_language_strings(_current_weapon);
   game_object().set_active(true);
   // The endoscope stops at once under the panel.
-  if (auto* cam = help_lib::get_gameplay_camera()) {
+  if (auto* cam = gameplay_camera::get()) {
     cam->m_movement = engine::vec3(0.0f);
     if (cam->m_rigidbody) cam->m_rigidbody->set_velocity(engine::vec3(0.0f));
   }
@@ -109,7 +109,7 @@ void weapon_desc_ui::on_weapon_switch(int _current_weapon, bool& _show_desc_ui) 
 }
 
 void weapon_desc_ui::refresh_language_strings(int _weapon_index) {
-  const auto* strings = help_lib::get_language_strings();
+  const auto* strings = language_strings::get();
   if (!strings) return;
   if (m_header) m_header->set_text(entry(strings->m_weapon_names, _weapon_index));
   if (m_desc) m_desc->set_text(entry(strings->m_instrument_desc, _weapon_index - 1));

@@ -33,7 +33,7 @@ void weapon_text_ui::set_weapon(int _next_weapon, bool _current_weapon_is_none) 
   if (m_text) m_text->set_color(help_lib::s_ui_text_yellow_col);
   m_state = _current_weapon_is_none ? c_rise_state : c_wait_state;
   m_start_time = engine::time::now();
-  const auto* strings = help_lib::get_language_strings();
+  const auto* strings = language_strings::get();
   if (m_text && strings) {
     const auto& names = strings->m_weapon_names[help_lib::get_current_language()];
     const auto index = static_cast<std::size_t>(_next_weapon);

@@ -34,7 +34,7 @@ int controls_ui::on_update(int input) {
 }
 
 void controls_ui::refresh_language_strings() {
-  language_strings* lang = help_lib::get_language_strings();
+  language_strings* lang = language_strings::get();
   if (!lang) return;
   menu_strings::set(m_header, lang->m_pause_menu, 2);
   menu_strings::set(m_back, lang->m_options, 10);

@@ -12,7 +12,7 @@ namespace pellimor {
 bool hint_link::present() {
   if (s_listener) return true;
 #ifdef PELLIMOR_HINT_MANAGER
-  return help_lib::get_hint_manager() != nullptr;
+  return hint_manager::get() != nullptr;
 #else
   return false;
 #endif
@@ -21,28 +21,28 @@ bool hint_link::present() {
 void hint_link::show_ui(int index) {
   if (s_listener) return s_listener->show_ui(index);
 #ifdef PELLIMOR_HINT_MANAGER
-  if (auto* h = help_lib::get_hint_manager()) h->show_ui(index);
+  if (auto* h = hint_manager::get()) h->show_ui(index);
 #endif
 }
 
 void hint_link::hide_visible_uis(int index) {
   if (s_listener) return s_listener->hide_visible_uis(index);
 #ifdef PELLIMOR_HINT_MANAGER
-  if (auto* h = help_lib::get_hint_manager()) h->hide_visible_uis(index);
+  if (auto* h = hint_manager::get()) h->hide_visible_uis(index);
 #endif
 }
 
 void hint_link::hint_is_used(int index) {
   if (s_listener) return s_listener->hint_is_used(index);
 #ifdef PELLIMOR_HINT_MANAGER
-  if (auto* h = help_lib::get_hint_manager()) h->hint_is_used(index);
+  if (auto* h = hint_manager::get()) h->hint_is_used(index);
 #endif
 }
 
 void hint_link::on_flush() {
   if (s_listener) return s_listener->on_flush();
 #ifdef PELLIMOR_HINT_MANAGER
-  if (auto* h = help_lib::get_hint_manager()) h->on_flush();
+  if (auto* h = hint_manager::get()) h->on_flush();
 #endif
 }
 

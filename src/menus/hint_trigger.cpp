@@ -10,7 +10,7 @@ namespace pellimor {
 void hint_trigger::on_trigger_enter(engine::collider&) {
   // Hidden first: the manager ignores hints while the trigger is still there.
   game_object().set_active(false);
-  if (auto* m = help_lib::get_hint_manager()) m->show_ui(0);
+  if (auto* m = hint_manager::get()) m->show_ui(0);
 }
 
 namespace {

@@ -21,7 +21,7 @@ void hint_ui_level_1_1::set_index() {
 }
 
 void hint_ui_level_1_1::refresh_strings() {
-  if (auto* lang = help_lib::get_language_strings()) menu_strings::set(m_text, lang->m_hints, m_index);
+  if (auto* lang = language_strings::get()) menu_strings::set(m_text, lang->m_hints, m_index);
 }
 
 namespace {

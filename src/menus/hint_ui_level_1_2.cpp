@@ -10,7 +10,7 @@ namespace pellimor {
 void hint_ui_level_1_2::set_index() { m_index = 0; }
 
 void hint_ui_level_1_2::refresh_strings() {
-  if (auto* lang = help_lib::get_language_strings()) menu_strings::set(m_text, lang->m_hints_1_2, m_index);
+  if (auto* lang = language_strings::get()) menu_strings::set(m_text, lang->m_hints_1_2, m_index);
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #include "menus/loading_screen.hpp"
 
-#include "frame/colon_ext_blood_splat_soundfx.hpp"
+#include "audio/colon_ext_blood_splat_soundfx.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/level_sequence.hpp"
 #include "menus/fade_from_black_graphic.hpp"
 #include "menus/menu_strings.hpp"
 #include "menus/scene_effects.hpp"
@@ -32,11 +33,11 @@ void loading_screen::awake() {
 
 void loading_screen::start() {
   scene_effects::apply_dithering(true);
-  if (auto* fade = help_lib::get_fade_from_black()) fade->m_fade_time = c_fade_in_time;
+  if (auto* fade = fade_from_black_graphic::get()) fade->m_fade_time = c_fade_in_time;
   if (auto* splats = engine::world::instance().find_object_of_type<colon_ext_blood_splat_soundfx>())
     splats->m_volume_mult = 0.5f;
   if (m_loading) {
-    if (language_strings* lang = help_lib::get_language_strings())
+    if (language_strings* lang = language_strings::get())
       menu_strings::set(m_loading, lang->m_loading, 0);
     m_loading->game_object().set_active(false);
   }

@@ -4,6 +4,7 @@
 
 #include "audio/audio_controller.hpp"
 #include "audio/music_player.hpp"
+#include "frame/achievements.hpp"
 #include "frame/help_lib.hpp"
 #include "frame/persistent_data.hpp"
 #include "menus/controls_ui.hpp"
@@ -83,14 +84,14 @@ void main_menu_controller::start() {
   if (saved) m_mm_pickwalk.force_current(c_item_continue);
 
   refresh_language_strings();
-  if (options_ui* options = help_lib::get_options_ui()) options->refresh_language_strings();
+  if (options_ui* options = options_ui::get()) options->refresh_language_strings();
 
   m_in_fade = false;
   m_menu_state = c_state_fade_in;
   if (m_main_menu_ui) help_lib::enable_canvas_components(*m_main_menu_ui, true);
   menu_colours::assign_colours_to_menu_items(m_mm_pickwalk);
 
-  if (fade_from_black_graphic* fade = help_lib::get_fade_from_black()) fade->m_fade_time = c_fade_in_time;
+  if (fade_from_black_graphic* fade = fade_from_black_graphic::get()) fade->m_fade_time = c_fade_in_time;
   m_stick_in_use = false;
 
   music_player* player = help_lib::find_component<music_player>("/music");
@@ -104,14 +105,14 @@ void main_menu_controller::start() {
 void main_menu_controller::update() { Update2(); }
 
 bool main_menu_controller::has_saved_progress() const {
-  persistent_data* pd = help_lib::get_persistent_data();
+  persistent_data* pd = persistent_data::get();
   return pd && pd->m_seq != 0;
 }
 
 void main_menu_controller::refresh_language_strings() {
   const int index = static_cast<int>(help_lib::get_current_language());
   engine::log::info("language: current_language = " + std::to_string(index));
-  language_strings* lang = help_lib::get_language_strings();
+  language_strings* lang = language_strings::get();
   if (!lang) return;
   const auto& strings = lang->m_main_menu[help_lib::get_current_language()];
   engine::ui::text* items[6] = {m_continue_text, m_new_game_text, m_options_text,
@@ -127,7 +128,7 @@ void main_menu_controller::start_new_fade() {
 
 void main_menu_controller::start_new_game() {
   set_enabled(false);
-  if (persistent_data* pd = help_lib::get_persistent_data()) {
+  if (persistent_data* pd = persistent_data::get()) {
     pd->set_default_values();
     pd->write_p_file();
   }
@@ -135,14 +136,14 @@ void main_menu_controller::start_new_game() {
 }
 
 void main_menu_controller::open_new_game_dialog() {
-  new_game_ui* dialog = help_lib::get_new_game_ui();
+  new_game_ui* dialog = new_game_ui::get();
   if (!dialog) return;
   if (m_main_menu_ui) m_main_menu_ui->set_active(false);
   dialog->open(new_game_ui::c_item_cancel);
 }
 
 void main_menu_controller::open_options() {
-  options_ui* options = help_lib::get_options_ui();
+  options_ui* options = options_ui::get();
   if (!options) return;
   if (m_main_menu_ui) m_main_menu_ui->set_active(false);
   options->show_screen();
@@ -150,7 +151,7 @@ void main_menu_controller::open_options() {
 }
 
 void main_menu_controller::open_controls() {
-  controls_ui* controls = help_lib::get_controls_ui();
+  controls_ui* controls = controls_ui::get();
   if (!controls) return;
   if (m_main_menu_ui) m_main_menu_ui->set_active(false);
   controls->show_screen();
@@ -218,7 +219,7 @@ void main_menu_controller::Update2() {
   const int code = menu_input::read(m_stick_in_use, false);
   switch (m_menu_state) {
     case c_state_fade_in: {
-      fade_from_black_graphic* fade = help_lib::get_fade_from_black();
+      fade_from_black_graphic* fade = fade_from_black_graphic::get();
       if (!fade || fade->m_is_finished) {
         if (fade) fade->game_object().set_active(false);
         m_menu_state = c_state_main;
@@ -268,7 +269,7 @@ void main_menu_controller::Update2() {
           return;
       }
     case c_state_options: {
-      options_ui* options = help_lib::get_options_ui();
+      options_ui* options = options_ui::get();
       const int acted = options ? options->on_update(code, nullptr, nullptr, m_cam_2d, m_raw_image_2d) : menu_input::c_back;
       const bool back = acted == menu_input::c_back ||
                         (acted == menu_input::c_confirm && options && options->current_row() == options_ui::c_row_back);
@@ -279,14 +280,14 @@ void main_menu_controller::Update2() {
       return;
     }
     case c_state_controls: {
-      controls_ui* controls = help_lib::get_controls_ui();
+      controls_ui* controls = controls_ui::get();
       const int acted = controls ? controls->on_update(code) : menu_input::c_back;
       if (!m_in_fade && (acted == menu_input::c_back || acted == menu_input::c_confirm))
         return_to_main_list(c_item_controls);
       return;
     }
     case c_state_new_game: {
-      new_game_ui* dialog = help_lib::get_new_game_ui();
+      new_game_ui* dialog = new_game_ui::get();
       if (!dialog) {
         return_to_main_list(c_item_new_game);
         return;

@@ -42,7 +42,7 @@ void new_game_ui::start() {
 }
 
 void new_game_ui::refresh_language_strings() {
-  language_strings* lang = help_lib::get_language_strings();
+  language_strings* lang = language_strings::get();
   if (!lang) return;
   set_from(m_header, lang->m_main_menu, 1);
   set_from(m_text, lang->m_new_game_menu, 0);

@@ -255,7 +255,7 @@ void options_ui::apply_game_options(engine::camera* cam_3d, engine::ui::raw_imag
 }
 
 void options_ui::refresh_options_menu() {
-  language_strings* lang = help_lib::get_language_strings();
+  language_strings* lang = language_strings::get();
   auto set_value = [](row& r, const std::string& s) {
     if (r[1] && !s.empty()) r[1]->set_text(s);
   };
@@ -283,7 +283,7 @@ void options_ui::refresh_options_menu() {
 }
 
 void options_ui::refresh_language_strings() {
-  language_strings* lang = help_lib::get_language_strings();
+  language_strings* lang = language_strings::get();
   if (!lang) return;
   for (int i = 0; i < c_row_count; ++i) menu_strings::set((*row_at(i))[0], lang->m_options, i);
   menu_strings::set(m_header, lang->m_main_menu, 2);

@@ -44,7 +44,7 @@ void pause_ui::on_enable() {
     return;
   }
   checker->m_disconnected_alert = false;
-  language_strings* lang = help_lib::get_language_strings();
+  language_strings* lang = language_strings::get();
   if (lang) m_disconnect_text->set_text(menu_strings::get(lang->m_gamepad_disconnect, 0));
 }
 
@@ -100,14 +100,14 @@ void pause_ui::on_update(int input, engine::camera* cam_3d, engine::ui::raw_imag
           hide();
           return;
         case c_item_options:
-          if (options_ui* options = help_lib::get_options_ui()) {
+          if (options_ui* options = options_ui::get()) {
             hide();
             options->show_screen();
             m_menu_state = c_state_options;
           }
           return;
         case c_item_controls:
-          if (controls_ui* controls = help_lib::get_controls_ui()) {
+          if (controls_ui* controls = controls_ui::get()) {
             hide();
             controls->show_screen();
             m_menu_state = c_state_controls;
@@ -123,7 +123,7 @@ void pause_ui::on_update(int input, engine::camera* cam_3d, engine::ui::raw_imag
       }
     }
     case c_state_options: {
-      options_ui* options = help_lib::get_options_ui();
+      options_ui* options = options_ui::get();
       if (!options) {
         return_to_list(c_item_options);
         return;
@@ -138,7 +138,7 @@ void pause_ui::on_update(int input, engine::camera* cam_3d, engine::ui::raw_imag
       return;
     }
     case c_state_controls: {
-      controls_ui* controls = help_lib::get_controls_ui();
+      controls_ui* controls = controls_ui::get();
       const int acted = controls ? controls->on_update(input) : menu_input::c_back;
       if (!m_in_fade && (acted == menu_input::c_back || acted == menu_input::c_confirm))
         return_to_list(c_item_controls);
@@ -157,7 +157,7 @@ void pause_ui::return_to_list(int item) {
 }
 
 void pause_ui::refresh_language_strings() {
-  language_strings* lang = help_lib::get_language_strings();
+  language_strings* lang = language_strings::get();
   if (!lang) return;
   menu_strings::set(m_header_text, lang->m_pause_header, 0);
   menu_strings::set(m_continue_text, lang->m_pause_menu, 0);

@@ -18,7 +18,7 @@ void scene_effects::apply_dithering(bool on) {
 }
 
 void scene_effects::music_volume_changed() {
-  if (music_player* player = help_lib::get_music_player()) player->on_music_volume_change();
+  if (music_player* player = music_player::get()) player->on_music_volume_change();
 }
 
 }  // namespace pellimor

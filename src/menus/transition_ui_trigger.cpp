@@ -13,11 +13,11 @@ void transition_ui_trigger::awake() {
 }
 
 void transition_ui_trigger::on_trigger_enter(engine::collider&) {
-  if (transition_ui* t = help_lib::get_transition_ui()) t->camera_entered();
+  if (transition_ui* t = transition_ui::get()) t->camera_entered();
 }
 
 void transition_ui_trigger::on_trigger_exit(engine::collider&) {
-  if (transition_ui* t = help_lib::get_transition_ui()) t->camera_left();
+  if (transition_ui* t = transition_ui::get()) t->camera_left();
 }
 
 }  // namespace pellimor

@@ -24,7 +24,7 @@ void tutorial_trigger::awake() {
 void tutorial_trigger::start() { game_object().set_active(false); }
 
 void tutorial_trigger::on_trigger_enter(engine::collider&) {
-  if (auto* m = help_lib::get_tutorial_manager()) m->on_tutorial_trigger(m_tut_index);
+  if (auto* m = tutorial_ui_manager::get()) m->on_tutorial_trigger(m_tut_index);
   game_object().set_active(false);
 }
 

@@ -71,7 +71,7 @@ void tutorial_ui_manager::on_tutorial_trigger(int _tut_index) {
     return;
   }
   if (!shown || _tut_index < 0 || _tut_index >= c_lessons) return;
-  if (auto* lang = help_lib::get_language_strings()) menu_strings::set(shown->m_text, lang->m_tutorial, _tut_index);
+  if (auto* lang = language_strings::get()) menu_strings::set(shown->m_text, lang->m_tutorial, _tut_index);
   if (shown->m_image) shown->m_image->set_sprite(m_sprites[static_cast<std::size_t>(set)][static_cast<std::size_t>(_tut_index)]);
   // Shown again from the start when it is already up.
   if (shown->game_object().active_self()) shown->game_object().set_active(false);

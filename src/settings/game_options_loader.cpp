@@ -1,5 +1,6 @@
 #include "settings/game_options_loader.hpp"
 
+#include "frame/achievements.hpp"
 #include "frame/help_lib.hpp"
 #include "settings/game_options.hpp"
 

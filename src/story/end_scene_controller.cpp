@@ -2,6 +2,7 @@
 
 #include "audio/audio_controller.hpp"
 #include "audio/music_player.hpp"
+#include "frame/achievements.hpp"
 #include "frame/help_lib.hpp"
 #include "frame/persistent_data.hpp"
 #include "menus/fade_to_black_graphic.hpp"
@@ -28,24 +29,24 @@ void end_scene_controller::awake() {
   m_delay = help_lib::find_component<engine::ui::image>("/2d_canvas/delay");
   m_end_text = help_lib::find_component<engine::ui::text>("/2d_canvas/end_text");
   m_fade_to_black = help_lib::find_object<fade_to_black_graphic>();
-  if (!m_fade_to_black) m_fade_to_black = help_lib::get_fade_to_black();
+  if (!m_fade_to_black) m_fade_to_black = fade_to_black_graphic::get();
   engine::display::set_vsync(game_options::s_vsync);
   m_state = c_state_dialogue;
 }
 
 void end_scene_controller::start() {
   int good = 0;
-  if (persistent_data* pd = help_lib::get_persistent_data()) good = level_outcome::count_good_levels(pd->m_prog);
+  if (persistent_data* pd = persistent_data::get()) good = level_outcome::count_good_levels(pd->m_prog);
   m_is_good = good >= level_outcome::c_good_levels_for_good_ending;
   engine::log::info(std::string("ending: ") + (m_is_good ? "good" : "bad") + " (" + std::to_string(good) +
                     " of 5 levels went well)");
 
-  language_strings* lang = help_lib::get_language_strings();
+  language_strings* lang = language_strings::get();
   std::vector<std::string> lines;
   if (lang) lines = story_strings::lines(m_is_good ? lang->m_lvl_5_outro_dialogue_good : lang->m_lvl_5_outro_dialogue_bad);
   audio_controller* music = help_lib::find_component<audio_controller>(m_is_good ? "/good_music" : "/bad_music");
   if (music) {
-    if (music_player* player = help_lib::get_music_player())
+    if (music_player* player = music_player::get())
       player->play(*music, c_music_fade_in);
     else
       music->play(c_music_fade_in);
@@ -103,7 +104,7 @@ void end_scene_controller::update() {
     m_fade_to_black->m_fade_time = c_fade_out_time;
     m_fade_to_black->game_object().set_active(true);
   }
-  if (music_player* player = help_lib::get_music_player()) player->stop(c_fade_out_time);
+  if (music_player* player = music_player::get()) player->stop(c_fade_out_time);
   m_fade_start_time = engine::time::now();
   if (m_continue) m_continue->game_object().set_active(false);
   if (m_delay) m_delay->game_object().set_active(false);

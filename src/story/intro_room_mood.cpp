@@ -1,6 +1,7 @@
 #include "story/intro_room_mood.hpp"
 
 #include "frame/help_lib.hpp"
+#include "frame/level_sequence.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
 #include "platform/render/light.hpp"

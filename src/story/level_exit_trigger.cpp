@@ -14,7 +14,7 @@ void level_exit_trigger::on_trigger_enter(engine::collider&) {
   game_object().set_layer(help_lib::c_physics_layer_ignore_raycast);
   if (m_used) return;
   m_used = true;
-  if (auto* fade = help_lib::get_fade_to_black()) {
+  if (auto* fade = fade_to_black_graphic::get()) {
     fade->m_fade_time = c_fade_time;
     fade->game_object().set_active(true);
   }

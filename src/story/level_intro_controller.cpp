@@ -3,7 +3,9 @@
 #include <string>
 
 #include "audio/audio_controller.hpp"
+#include "frame/clip_names.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/level_sequence.hpp"
 #include "frame/persistent_data.hpp"
 #include "menus/fade_to_black_graphic.hpp"
 #include "platform/anim/animation.hpp"
@@ -84,11 +86,11 @@ void level_intro_controller::start() {
 
   if (PSX_Dither_ImageEffect* dither = help_lib::get_dither_effect()) dither->set_enabled(game_options::s_dithering == 1);
 
-  language_strings* lang = help_lib::get_language_strings();
+  language_strings* lang = language_strings::get();
   std::vector<std::string> lines;
   if (lang)
     if (const language_table* t = intro_dialogue(*lang, m_lvl_index)) lines = story_strings::lines(*t);
-  if (cinematic_data* data = help_lib::get_cinematic_data()) m_cam_moves = data->moves_of_level(m_lvl_index);
+  if (cinematic_data* data = cinematic_data::get()) m_cam_moves = data->moves_of_level(m_lvl_index);
   m_dialogue_updater = dialogue_updater(std::move(lines), 0);
 
   if (m_text) m_text->set_text("");
@@ -153,12 +155,12 @@ void level_intro_controller::update() {
       update_dialogue();
       return;
     case c_state_fade_out: {
-      fade_to_black_graphic* fade = help_lib::get_fade_to_black();
+      fade_to_black_graphic* fade = fade_to_black_graphic::get();
       if (fade && !fade->m_is_finished) return;
       m_timer -= dt;
       if (m_timer < 0.0f) {
         set_enabled(false);
-        if (persistent_data* pd = help_lib::get_persistent_data()) {
+        if (persistent_data* pd = persistent_data::get()) {
           pd->m_seq += 1;
           pd->write_p_file();
         }
@@ -190,7 +192,7 @@ void level_intro_controller::update_dialogue() {
     return;
   }
   if (m_dialogue_updater.is_finished()) {
-    if (fade_to_black_graphic* fade = help_lib::get_fade_to_black()) {
+    if (fade_to_black_graphic* fade = fade_to_black_graphic::get()) {
       fade->m_fade_time = c_fade_out_time;
       fade->game_object().set_active(true);
     }

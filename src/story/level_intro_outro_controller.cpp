@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "frame/achievements.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/level_sequence.hpp"
 #include "frame/persistent_data.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/log.hpp"
@@ -47,8 +49,8 @@ void level_intro_outro_controller::awake() {
 }
 
 void level_intro_outro_controller::start() {
-  persistent_data* pd = help_lib::get_persistent_data();
-  language_strings* lang = help_lib::get_language_strings();
+  persistent_data* pd = persistent_data::get();
+  language_strings* lang = language_strings::get();
   std::vector<std::string> lines;
   if (!pd || pd->m_seq == 0) {
     engine::log::info("dialogue: new_game_intro_language_data");
@@ -87,7 +89,7 @@ void level_intro_outro_controller::update() {
 
   if (!m_dialogue_updater.is_finished()) return;
   set_enabled(false);
-  if (persistent_data* pd = help_lib::get_persistent_data()) {
+  if (persistent_data* pd = persistent_data::get()) {
     pd->m_seq += 1;
     pd->write_p_file();
   }

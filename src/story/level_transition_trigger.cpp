@@ -1,7 +1,7 @@
 #include "story/level_transition_trigger.hpp"
 
 #include "frame/help_lib.hpp"
-#include "frame/level_controller.hpp"
+#include "frame/level_step.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/scene/registry.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -15,7 +15,7 @@ void level_transition_trigger::awake() {
 }
 
 void level_transition_trigger::on_trigger_enter(engine::collider&) {
-  if (auto* lc = help_lib::get_level_controller()) lc->fade_out_to_next_level();
+  if (auto* lc = level_step::get()) lc->fade_out_to_next_level();
 }
 
 namespace {

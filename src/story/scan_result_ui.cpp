@@ -1,7 +1,7 @@
 #include "story/scan_result_ui.hpp"
 
 #include "frame/help_lib.hpp"
-#include "frame/level_controller.hpp"
+#include "frame/level_step.hpp"
 #include "frame/sound_clips.hpp"
 #include "menus/hint_link.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -39,7 +39,7 @@ void scan_result_ui::awake() {
 
 void scan_result_ui::start() {
   if (m_audio) {
-    auto* clips = help_lib::get_sound();
+    auto* clips = sound_clips::get();
     m_audio->set_clip(clips ? clips->m_scan_result_beep : nullptr);
   }
   help_lib::enable_canvas_components(game_object(), true);
@@ -64,15 +64,15 @@ void scan_result_ui::update() {
     m_continue->set_enabled(true);
   }
   if (!help_lib::player_requests_continue()) return;
-  if (auto* lc = help_lib::get_level_controller()) lc->resume_play();
+  if (auto* lc = level_step::get()) lc->resume_play();
   game_object().set_active(false);
-  if (auto* controller = help_lib::get_scan_result_controller()) controller->game_object().set_active(false);
+  if (auto* controller = scan_result_controller::get()) controller->game_object().set_active(false);
   if (m_index == static_cast<int>(thing_type::polyp) && hint_link::present()) hint_link::show_ui(1);
 }
 
 void scan_result_ui::display_text(int _index) {
   m_index = _index;
-  const auto* strings = help_lib::get_language_strings();
+  const auto* strings = language_strings::get();
   if (!strings) return;
   if (m_text) m_text->set_text(entry(strings->m_scan_results, _index));
   if (m_continue) m_continue->set_text(entry(strings->m_pause_menu, 0));

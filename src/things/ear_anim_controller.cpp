@@ -1,5 +1,6 @@
 #include "things/ear_anim_controller.hpp"
 
+#include "frame/clip_names.hpp"
 #include "frame/help_lib.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/core/random.hpp"

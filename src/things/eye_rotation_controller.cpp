@@ -16,7 +16,7 @@ void eye_rotation_controller::start() {
 }
 
 void eye_rotation_controller::re_aim() {
-  const gameplay_camera* cam = help_lib::get_gameplay_camera();
+  const gameplay_camera* cam = gameplay_camera::get();
   if (!cam || !cam->m_rigidbody) return;
   const engine::vec3 eye = m_rb->position();
   const engine::vec3 to_camera = cam->m_rigidbody->position() - eye;

@@ -1,10 +1,11 @@
 #include "things/finger.hpp"
 
+#include "frame/clip_names.hpp"
 #include "frame/help_lib.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/core/random.hpp"
-#include "platform/scene/scene_object.hpp"
 #include "platform/core/time.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "things/creature_anim.hpp"
 
 namespace pellimor {

@@ -1,11 +1,12 @@
 #include "things/fish.hpp"
 
+#include "frame/clip_names.hpp"
 #include "frame/help_lib.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/physics/rigid_body.hpp"
-#include "platform/render/particle_system.hpp"
 #include "platform/physics/sphere_collider.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
 #include "settings/help_lib_settings.hpp"

@@ -1,5 +1,6 @@
 #include "things/louse.hpp"
 
+#include "frame/clip_names.hpp"
 #include "frame/help_lib.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/audio/audio_source.hpp"

@@ -1,7 +1,6 @@
 #include "things/thing.hpp"
 
 #include "colon/blood_direction.hpp"
-#include "colon/blood_fountain.hpp"
 #include "colon/colon.hpp"
 #include "colon/splat.hpp"
 #include "colon/splat_origin.hpp"
@@ -19,6 +18,7 @@
 #include "platform/scene/scene_loader.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "settings/help_lib_settings.hpp"
+#include "things/blood_fountain.hpp"
 #include "things/grabbable.hpp"
 #include "things/thing_links.hpp"
 
@@ -71,7 +71,7 @@ vec3 thing::first_blood_direction_up(engine::transform*& marker) const {
 }
 
 void thing::prepare_blood_fountain() {
-  particle_fx* fx = help_lib::get_particles();
+  particle_fx* fx = particle_fx::get();
   if (!fx || !fx->m_blood_fountain) return;
   engine::transform* ref = nullptr;
   const vec3 up = first_blood_direction_up(ref);
@@ -84,7 +84,7 @@ void thing::prepare_blood_fountain() {
 
 std::vector<thing::gib_spec> thing::gib_specs(thing_type kind) {
   std::vector<gib_spec> out;
-  const gameplay_gameobjects* p = help_lib::get_prefabs();
+  const gameplay_gameobjects* p = gameplay_gameobjects::get();
   if (!p) return out;
   // The generic lists give their first three templates in turn; a missing one is a null entry.
   auto nth_generic = [](const std::vector<const engine::object_template*>& list, int i) {
@@ -136,7 +136,7 @@ void thing::prepare_gibs() {
 }
 
 void thing::prepare_death_explosion() {
-  particle_fx* fx = help_lib::get_particles();
+  particle_fx* fx = particle_fx::get();
   if (!fx) return;
   const engine::object_template* tpl = nullptr;
   switch (kind_of(m_thing_type).burst) {
@@ -153,7 +153,7 @@ void thing::prepare_death_explosion() {
 
 void thing::prepare_splats() {
   static const std::vector<const engine::object_template*> no_templates;
-  const gameplay_gameobjects* prefabs = help_lib::get_prefabs();
+  const gameplay_gameobjects* prefabs = gameplay_gameobjects::get();
   const auto& templates = !prefabs ? no_templates
                           : kind_of(m_thing_type).splats == kind_splats::cream ? prefabs->m_cream_splats
                                                                                : prefabs->m_blood_splats;

@@ -5,7 +5,7 @@
 #include "audio/music_player.hpp"
 #include "frame/gameplay_physics_materials.hpp"
 #include "frame/help_lib.hpp"
-#include "frame/level_controller.hpp"
+#include "frame/level_step.hpp"
 #include "frame/sound_clips.hpp"
 #include "menus/flash_ui.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -21,15 +21,15 @@
 namespace pellimor {
 
 void thing_links::register_ailment(engine::scene_object& o) {
-  if (auto* lc = help_lib::get_level_controller()) lc->register_ailment(o);
+  if (auto* lc = level_step::get()) lc->register_ailment(o);
 }
 
 void thing_links::end_step() {
-  if (auto* lc = help_lib::get_level_controller()) lc->fade_out_to_next_level();
+  if (auto* lc = level_step::get()) lc->fade_out_to_next_level();
 }
 
 void thing_links::hold_level_ultra_bad() {
-  if (auto* lc = help_lib::get_level_controller()) lc->end_ultra_bad();
+  if (auto* lc = level_step::get()) lc->end_ultra_bad();
 }
 
 engine::physics_material* thing_links::debris_material() {
@@ -43,12 +43,12 @@ engine::physics_material* thing_links::flush_material() {
 }
 
 engine::audio_clip* thing_links::shell_explosion_clip() {
-  if (auto* s = help_lib::get_sound()) return s->m_shell_explosion;
+  if (auto* s = sound_clips::get()) return s->m_shell_explosion;
   return nullptr;
 }
 
 engine::audio_clip* thing_links::random_baby_cry() {
-  if (auto* s = help_lib::get_sound(); s && !s->m_baby_cries.empty())
+  if (auto* s = sound_clips::get(); s && !s->m_baby_cries.empty())
     return s->m_baby_cries[static_cast<std::size_t>(engine::random::range(0, static_cast<int>(s->m_baby_cries.size())))];
   return nullptr;
 }
@@ -60,7 +60,7 @@ engine::vec3 thing_links::flush_forward(const engine::vec3& position) {
 }
 
 engine::transform* thing_links::camera_transform() {
-  if (auto* cam = help_lib::get_gameplay_camera(); cam && cam->m_ctransform) return cam->m_ctransform;
+  if (auto* cam = gameplay_camera::get(); cam && cam->m_ctransform) return cam->m_ctransform;
   // Scenes without the player's controller (development scenes, tests) still have the camera.
   engine::scene_object* o = engine::world::instance().find("/3d_camera");
   return o ? &o->transform() : nullptr;
@@ -71,15 +71,15 @@ void thing_links::set_audio_volume(engine::scene_object& o, float volume) {
 }
 
 void thing_links::stop_music(float fade_time) {
-  if (auto* m = help_lib::get_music_player()) m->stop(fade_time);
+  if (auto* m = music_player::get()) m->stop(fade_time);
 }
 
 void thing_links::show_flash() {
-  if (auto* f = help_lib::get_flash_ui()) f->game_object().set_active(true);
+  if (auto* f = flash_ui::get()) f->game_object().set_active(true);
 }
 
 void thing_links::blast_camera(const engine::vec3& at, float shake_degrees, float shake_seconds, float throw_speed) {
-  auto* cam = help_lib::get_gameplay_camera();
+  auto* cam = gameplay_camera::get();
   if (!cam) return;
   cam->shake(shake_degrees, shake_seconds);
   if (!cam->m_rigidbody) return;

@@ -4,6 +4,9 @@
 #include "platform/io/resources.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/scene/registry.hpp"
+#include "things/blood_fountain.hpp"
+#include "things/blood_fountain_instancer.hpp"
+#include "things/colon_showcase.hpp"
 #include "things/cuttable.hpp"
 #include "things/door.hpp"
 #include "things/door_trigger.hpp"
@@ -11,6 +14,7 @@
 #include "things/egg_larvae.hpp"
 #include "things/egg_sack.hpp"
 #include "things/eye_rotation_controller.hpp"
+#include "things/fading_light.hpp"
 #include "things/fang_instancer.hpp"
 #include "things/finger.hpp"
 #include "things/fish.hpp"
@@ -26,7 +30,6 @@
 #include "things/tubby_gib.hpp"
 #include "things/worm.hpp"
 #include "things/worm_instancer.hpp"
-#include "things/fading_light.hpp"
 
 namespace pellimor {
 namespace {
@@ -39,6 +42,22 @@ void read_template(const engine::json& j, const engine::object_template*& v, con
   v = engine::resources::load_template(j.get<std::string>());
   if (!v) c.fail("no template \"" + j.get<std::string>() + "\"");
 }
+
+const engine::registration<blood_fountain> k_blood_fountain("blood_fountain");
+const engine::registration<blood_fountain_instancer> k_blood_fountain_instancer(
+    "blood_fountain_instancer", [](auto& f) {
+      f.custom("m_blood_fountain_pf", [](blood_fountain_instancer& b, const engine::json& j, const engine::load_context& c) {
+        read_template(j, b.m_blood_fountain_pf, c);
+      });
+    });
+const engine::registration<colon_showcase> k_colon_showcase("colon_showcase", [](auto& f) {
+  f.field("m_delay", &colon_showcase::m_delay);
+  f.field("m_explode", &colon_showcase::m_explode);
+  f.field("m_splats", &colon_showcase::m_splats);
+  f.field("m_instancers", &colon_showcase::m_instancers);
+  f.field("m_water_points", &colon_showcase::m_water_points);
+  f.field("m_burn_points", &colon_showcase::m_burn_points);
+});
 
 const engine::registration<grabbable> k_grabbable("grabbable");
 const engine::registration<cuttable> k_cuttable("cuttable");

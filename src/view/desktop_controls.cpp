@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/level_controller.hpp"
+#include "frame/level_step.hpp"
 #include "platform/app/launch_options.hpp"
 #include "platform/display/display.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -52,8 +52,8 @@ void desktop_controls::capture_mouse(bool capture) {
 void desktop_controls::update() {
   if (!m_active) return;
   // The pause menu's items can be clicked.
-  auto* lc = level_controller::get();
-  const bool paused = lc && lc->game_state() == level_controller::c_pause_state;
+  auto* lc = level_step::get();
+  const bool paused = lc && lc->game_state() == level_step::c_pause_state;
   if (paused == m_mouse_captured) capture_mouse(!paused);
 }
 

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/autopilot.hpp"
+#include "flow/level_controller.hpp"
 #include "frame/help_lib.hpp"
-#include "frame/level_controller.hpp"
 #include "menus/pause_ui.hpp"
+#include "platform/ads/ads_service.hpp"
 #include "platform/app/headless_world.hpp"
 #include "platform/app/launch_options.hpp"
-#include "platform/ads/ads_service.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 
@@ -41,13 +41,13 @@ TEST_F(autopilot_way, it_backs_out_of_the_screens_behind_the_pause_menu_and_play
   w.loop().set_input_feed([&](std::uint64_t) { pilot.begin_frame(); });
   engine::scene_manager::load_scene_now("level_base_scene");
   for (int i = 0; i < 30 && engine::scene_manager::scene_count() < 3; ++i) w.step();
-  auto* lc = help_lib::get_level_controller();
+  auto* lc = level_controller::get();
   ASSERT_NE(lc, nullptr);
   for (int i = 0; i < 400 && lc->game_state() != level_controller::c_play_state; ++i) w.step();
   ASSERT_EQ(lc->game_state(), level_controller::c_play_state);
   w.step(60);
 
-  auto* pause = help_lib::get_pause_ui();
+  auto* pause = pause_ui::get();
   ASSERT_NE(pause, nullptr);
   // A player paused, moved the cursor, or went into a screen behind the menu, and left it so.
   for (int screen : {-1, pause_ui::c_item_options, pause_ui::c_item_controls}) {

@@ -18,6 +18,7 @@
 #include "autoplay/autoplay_run.hpp"
 #include "frame/help_lib.hpp"
 #include "frame/kinds.hpp"
+#include "frame/level_sequence.hpp"
 #include "levels/level_expansion.hpp"
 #include "platform/io/resources.hpp"
 

@@ -7,6 +7,7 @@
 #include "boss/funny_5_3.hpp"
 #include "boss/funny_trigger_state_setter.hpp"
 #include "boss_fixture.hpp"
+#include "frame/clip_names.hpp"
 #include "frame/help_lib.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/core/time.hpp"

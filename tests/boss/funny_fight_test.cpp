@@ -4,6 +4,7 @@
 #include "audio/music_player.hpp"
 #include "boss/funny_5_3.hpp"
 #include "boss_fixture.hpp"
+#include "frame/clip_names.hpp"
 #include "frame/help_lib.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/audio/audio_clip.hpp"

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "colon/blood_fountain.hpp"
-#include "colon/blood_fountain_instancer.hpp"
 #include "colon/colon.hpp"
 #include "frame/particle_fx.hpp"
 #include "platform/app/headless_world.hpp"
@@ -19,6 +17,8 @@
 #include "platform/render/particle_system.hpp"
 #include "platform/scene/scene_loader.hpp"
 #include "settings/game_options.hpp"
+#include "things/blood_fountain.hpp"
+#include "things/blood_fountain_instancer.hpp"
 
 namespace pellimor {
 namespace {

@@ -10,8 +10,8 @@
 #include "frame/particle_fx.hpp"
 #include "frame/sound_clips.hpp"
 #include "platform/app/headless_world.hpp"
-#include "platform/core/log.hpp"
 #include "platform/audio/audio_clip.hpp"
+#include "platform/core/log.hpp"
 #include "platform/io/resources.hpp"
 #include "platform/physics/physics_material.hpp"
 
@@ -79,7 +79,7 @@ TEST_F(catalogues, missing_assets_leave_their_fields_empty_with_one_line_each) {
   EXPECT_EQ(g->m_polyp_gibs[1]->path, "gameobjects/polyp_gib_1");
   EXPECT_NE(g->m_cream_splats[0], nullptr);
   EXPECT_EQ(g->m_tick_gib, nullptr);
-  EXPECT_EQ(pellimor::help_lib::get_prefabs(), g);
+  EXPECT_EQ(pellimor::gameplay_gameobjects::get(), g);
   EXPECT_TRUE(log.contains("gameobjects/polyp_gib_0"));
   EXPECT_TRUE(log.contains("gameobjects/egg_larvae_0"));
   EXPECT_FALSE(log.contains("gameobjects/polyp_gib_1"));
@@ -89,7 +89,7 @@ TEST_F(catalogues, missing_assets_leave_their_fields_empty_with_one_line_each) {
 
 TEST_F(catalogues, particle_copies_are_made_at_load_and_on_every_clone) {
   auto* p = w.create("particles").add_component<particle_fx>();
-  EXPECT_EQ(pellimor::help_lib::get_particles(), p);
+  EXPECT_EQ(pellimor::particle_fx::get(), p);
   EXPECT_NE(p->m_blood_fountain, nullptr);
   EXPECT_EQ(p->m_blood_explosion, nullptr);
   ASSERT_NE(p->m_laser_smoke_clone, nullptr);
@@ -118,7 +118,7 @@ TEST_F(catalogues, physics_materials_load_by_name_and_a_missing_one_stays_empty)
 TEST_F(catalogues, sound_clips_load_by_name_and_missing_ones_stay_empty) {
   engine::log::capture log;
   auto* s = w.create("sounds").add_component<pellimor::sound_clips>();
-  EXPECT_EQ(pellimor::help_lib::get_sound(), s);
+  EXPECT_EQ(pellimor::sound_clips::get(), s);
   ASSERT_NE(s->m_laser_beam, nullptr);
   EXPECT_FLOAT_EQ(s->m_laser_beam->length(), 0.1f);
   ASSERT_EQ(s->m_baby_cries.size(), 3u);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/clip_names.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/level_sequence.hpp"
 #include "frame/persistent_data.hpp"
 #include "platform/app/headless_world.hpp"
 

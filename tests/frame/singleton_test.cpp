@@ -17,25 +17,25 @@ struct singletons : ::testing::Test {
 };
 
 TEST_F(singletons, the_last_created_is_live_and_destroying_either_empties_it) {
-  EXPECT_EQ(help_lib::get_persistent_data(), nullptr);
+  EXPECT_EQ(persistent_data::get(), nullptr);
   auto& a = w.create("a");
   auto* first = a.add_component<persistent_data>();
-  EXPECT_EQ(help_lib::get_persistent_data(), first);
+  EXPECT_EQ(persistent_data::get(), first);
   auto& b = w.create("b");
   auto* second = b.add_component<persistent_data>();
-  EXPECT_EQ(help_lib::get_persistent_data(), second);
+  EXPECT_EQ(persistent_data::get(), second);
   EXPECT_EQ(persistent_data::get(), second);
 
   engine::destroy(a);  // the older one
   w.step();
-  EXPECT_EQ(help_lib::get_persistent_data(), nullptr);
+  EXPECT_EQ(persistent_data::get(), nullptr);
 }
 
 TEST_F(singletons, a_new_world_starts_empty) {
   w.create("a").add_component<persistent_data>();
-  ASSERT_NE(help_lib::get_persistent_data(), nullptr);
+  ASSERT_NE(persistent_data::get(), nullptr);
   engine::headless_world fresh;
-  EXPECT_EQ(help_lib::get_persistent_data(), nullptr);
+  EXPECT_EQ(persistent_data::get(), nullptr);
 }
 
 TEST_F(singletons, lookups_by_path_type_and_hierarchy) {

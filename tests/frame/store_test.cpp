@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "frame/achievements.hpp"
 #include "frame/help_lib.hpp"
 #include "platform/app/headless_world.hpp"
 #include "platform/app/launch_options.hpp"

@@ -22,7 +22,7 @@ struct music : test::audio_scene {
 };
 
 TEST_F(music, one_track_at_a_time_with_a_cross_fade) {
-  EXPECT_EQ(help_lib::get_music_player(), player);
+  EXPECT_EQ(music_player::get(), player);
   player->play(*a, 0.0f);
   w.step();
   EXPECT_FLOAT_EQ(a->m_audio->volume(), 1.0f);

@@ -39,7 +39,7 @@ struct level_1_1_hints : ::testing::Test {
     objects.push_back(hints_test::volume("hint_trigger", 0, {{{"type", "hint_trigger"}}}));
     w.load_scene_json({{"objects", objects}});
     w.step();
-    manager = pellimor::help_lib::get_hint_manager();
+    manager = pellimor::hint_manager::get();
   }
   void pass_the_trigger() {
     hints_test::probe_to(0);
@@ -67,7 +67,7 @@ TEST_F(level_1_1_hints, nothing_shows_before_the_trigger_and_the_trigger_shows_t
   EXPECT_FALSE(shown("/hint_trigger"));
   EXPECT_TRUE(shown("/hint_scan"));
   auto* t = object("/hint_scan").get_component<hint_ui_base>()->m_text;
-  EXPECT_EQ(t->get_text(), pellimor::help_lib::get_language_strings()->m_hints[pellimor::help_lib::get_current_language()][0]);
+  EXPECT_EQ(t->get_text(), pellimor::language_strings::get()->m_hints[pellimor::help_lib::get_current_language()][0]);
   // Nothing else was visible: it fades in at once, 0.25 s for the whole way.
   w.step(3);
   EXPECT_GT(alpha("/hint_scan"), 0.3f);
@@ -135,7 +135,7 @@ TEST_F(level_1_2_hints, the_trigger_shows_exactly_three_hints_in_turn_and_then_s
   ASSERT_NE(trigger->m_ui, nullptr);
   EXPECT_FALSE(shown("/hint_1_2"));
   hints_test::probe_to(0);
-  const auto& texts = pellimor::help_lib::get_language_strings()->m_hints_1_2[pellimor::help_lib::get_current_language()];
+  const auto& texts = pellimor::language_strings::get()->m_hints_1_2[pellimor::help_lib::get_current_language()];
   std::vector<std::string> seen;
   int shows = 0;
   bool was_shown = false;

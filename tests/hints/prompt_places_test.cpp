@@ -67,11 +67,11 @@ TEST_F(prompts, the_tutorial_prompt_and_the_hint_do_not_overlap_and_the_card_sta
 }
 
 TEST_F(prompts, a_hint_fades_aside_while_a_tutorial_prompt_is_up_and_returns_after_it) {
-  auto* hints = pellimor::help_lib::get_hint_manager();
+  auto* hints = pellimor::hint_manager::get();
   hints->show_ui(0);
   w.step(10);
   ASSERT_EQ(hint_alpha(), 1.0f);
-  pellimor::help_lib::get_tutorial_manager()->on_tutorial_trigger(2);
+  pellimor::tutorial_ui_manager::get()->on_tutorial_trigger(2);
   w.step(10);
   EXPECT_EQ(hint_alpha(), 0.0f);
   EXPECT_TRUE(object("/hint_scan").active_self()) << "waiting, not dismissed";
@@ -82,9 +82,9 @@ TEST_F(prompts, a_hint_fades_aside_while_a_tutorial_prompt_is_up_and_returns_aft
 }
 
 TEST_F(prompts, an_open_description_card_hides_every_prompt_and_stops_the_tutorial_clock) {
-  auto* hints = pellimor::help_lib::get_hint_manager();
+  auto* hints = pellimor::hint_manager::get();
   hints->show_ui(0);
-  pellimor::help_lib::get_tutorial_manager()->on_tutorial_trigger(0);
+  pellimor::tutorial_ui_manager::get()->on_tutorial_trigger(0);
   w.step(10);
   object("/weapon_desc").set_active(true);
   w.step();

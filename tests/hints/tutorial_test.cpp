@@ -41,7 +41,7 @@ struct tutorial : ::testing::Test {
     objects.push_back(hints_test::volume("tutorial_unnamed", 10, {body, {{"type", "tutorial_trigger"}}}));
     w.load_scene_json({{"objects", objects}});
     w.step();
-    manager = pellimor::help_lib::get_tutorial_manager();
+    manager = pellimor::tutorial_ui_manager::get();
   }
   void TearDown() override {
     in::control::pad_connected(false);
@@ -78,7 +78,7 @@ TEST_F(tutorial, the_keyboard_prompt_shows_its_lesson_for_six_seconds_with_its_p
   EXPECT_FALSE(is_shown("/tutorial_move_gp_ui"));
   EXPECT_FALSE(is_shown("/tutorial_move_0")) << "spent";
   auto* p = panel("/tutorial_move_kb_ui");
-  const auto& texts = pellimor::help_lib::get_language_strings()->m_tutorial[pellimor::help_lib::get_current_language()];
+  const auto& texts = pellimor::language_strings::get()->m_tutorial[pellimor::help_lib::get_current_language()];
   EXPECT_EQ(p->m_text->get_text(), texts[0]);
   ASSERT_NE(p->m_image, nullptr);
   EXPECT_EQ(p->m_image->sprite(), manager->m_sprites[0][0]);

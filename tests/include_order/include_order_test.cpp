@@ -1,11 +1,13 @@
 // The include order of the code: the engine (platform/) at the bottom, then the game's folders
 // in the order the build lists them; a file may include its own folder and the ones below it.
-// The exceptions that exist today are listed here, so a new back-edge fails and a fixed one
-// must leave the list.
+// The exceptions are listed here, each with its reason, so a new back-edge fails and a fixed one
+// must leave the list. The build's list of the folders each folder uses must name exactly the
+// folders its code includes, since programs link by it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -18,12 +20,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// "frame/level_controller.cpp" includes "menus/pause_ui.hpp".
+// "flow/level_controller.cpp" includes "menus/pause_ui.hpp".
 using include_edge = std::pair<std::string, std::string>;
 
 struct order_report {
   std::vector<include_edge> back_edges;     // against the order and not listed
   std::vector<include_edge> stale_entries;  // listed but no longer in the code
+  // The game folders each game folder includes, itself and the engine left out.
+  std::map<std::string, std::set<std::string>> uses;
 };
 
 std::vector<std::string> split_layers(const std::string& list) {
@@ -57,6 +61,7 @@ order_report check_order(const fs::path& src_root, const std::vector<std::string
       std::smatch m;
       if (!std::regex_search(line, m, include_line)) continue;
       const int used = rank(m[1].str());
+      if (used > 0 && used != own) report.uses[file.substr(0, slash)].insert(m[1].str());
       if (used <= own) continue;
       include_edge edge{file, m[1].str() + "/" + m[2].str()};
       seen.insert(edge);
@@ -69,40 +74,37 @@ order_report check_order(const fs::path& src_root, const std::vector<std::string
   return report;
 }
 
+// "frame=|settings=frame|audio=frame,settings": the build's uses lists, by folder.
+std::map<std::string, std::set<std::string>> split_uses(const std::string& list) {
+  std::map<std::string, std::set<std::string>> out;
+  std::stringstream in(list);
+  for (std::string entry; std::getline(in, entry, '|');) {
+    const auto eq = entry.find('=');
+    if (eq == std::string::npos) continue;
+    auto& used = out[entry.substr(0, eq)];
+    std::stringstream names(entry.substr(eq + 1));
+    for (std::string name; std::getline(names, name, ',');)
+      if (!name.empty()) used.insert(name);
+  }
+  return out;
+}
+
+std::string describe(const std::set<std::string>& folders) {
+  std::string out;
+  for (const auto& f : folders) out += (out.empty() ? "" : " ") + f;
+  return "(" + out + ")";
+}
+
 std::string describe(const std::vector<include_edge>& edges) {
   std::string out;
   for (const auto& [from, to] : edges) out += "  " + from + " includes " + to + "\n";
   return out;
 }
 
-// The level controller and the start-up and colon controllers sit in frame/ but drive the
-// menus, the instruments and the camera; the colon is a thing; the scanner opens the scan
-// result screen.
 const std::set<include_edge> known_exceptions = {
-    {"colon/blood_fountain.hpp", "things/thing.hpp"},
-    {"colon/blood_fountain_instancer.cpp", "things/thing.hpp"},
+    // The wall is a thing the instruments work on as on any other, so the colon derives from
+    // the things' base; and the things ride, splat and wet the wall, so things/ stands above it.
     {"colon/colon.hpp", "things/thing.hpp"},
-    {"colon/colon_showcase.cpp", "things/thing.hpp"},
-    {"frame/colon_ext_blood_splat_soundfx.cpp", "settings/help_lib_settings.hpp"},
-    {"frame/colon_ext_controller.cpp", "settings/PSX_Dither_ImageEffect.hpp"},
-    {"frame/colon_ext_controller.cpp", "settings/game_options.hpp"},
-    {"frame/colon_ext_controller.cpp", "settings/help_lib_settings.hpp"},
-    {"frame/level_controller.cpp", "audio/music_player.hpp"},
-    {"frame/level_controller.cpp", "instruments/crosshair_ui.hpp"},
-    {"frame/level_controller.cpp", "instruments/instrument.hpp"},
-    {"frame/level_controller.cpp", "instruments/weapon_desc_ui.hpp"},
-    {"frame/level_controller.cpp", "instruments/weapon_text_ui.hpp"},
-    {"frame/level_controller.cpp", "menus/fade_from_black_graphic.hpp"},
-    {"frame/level_controller.cpp", "menus/fade_to_black_graphic.hpp"},
-    {"frame/level_controller.cpp", "menus/gamepad_connection_checker.hpp"},
-    {"frame/level_controller.cpp", "menus/menu_input.hpp"},
-    {"frame/level_controller.cpp", "menus/options_ui.hpp"},
-    {"frame/level_controller.cpp", "menus/pause_ui.hpp"},
-    {"frame/level_controller.cpp", "menus/tutorial_ui_manager.hpp"},
-    {"frame/level_controller.cpp", "view/gameplay_camera.hpp"},
-    {"frame/startup_controller.cpp", "settings/game_options.hpp"},
-    {"instruments/scanner.cpp", "story/scan_result_controller.hpp"},
-    {"instruments/scanner.cpp", "story/scan_result_ui.hpp"},
 };
 
 TEST(include_order, every_include_follows_the_order_but_the_listed_exceptions) {
@@ -111,6 +113,22 @@ TEST(include_order, every_include_follows_the_order_but_the_listed_exceptions) {
   EXPECT_TRUE(r.back_edges.empty()) << "includes against the layer order:\n" << describe(r.back_edges);
   EXPECT_TRUE(r.stale_entries.empty()) << "listed exceptions that are gone (remove them):\n"
                                        << describe(r.stale_entries);
+}
+
+TEST(include_order, each_folders_uses_list_names_the_folders_its_code_includes) {
+  const fs::path src = fs::path(PELLIMOR_SOURCE_ASSETS).parent_path() / "src";
+  const auto layers = split_layers(PELLIMOR_LAYERS);
+  const order_report r = check_order(src, layers, known_exceptions);
+  const auto listed = split_uses(PELLIMOR_LAYER_USES);
+  for (std::size_t i = 1; i < layers.size(); ++i) {
+    const std::string& folder = layers[i];
+    const auto it = r.uses.find(folder);
+    const std::set<std::string> code = it == r.uses.end() ? std::set<std::string>{} : it->second;
+    const auto l = listed.find(folder);
+    const std::set<std::string> list = l == listed.end() ? std::set<std::string>{} : l->second;
+    EXPECT_EQ(code, list) << "uses_" << folder << " in CMakeLists.txt lists " << describe(list)
+                          << "; its code includes " << describe(code);
+  }
 }
 
 TEST(include_order, a_new_back_edge_and_a_stale_exception_are_reported) {
@@ -123,6 +141,10 @@ TEST(include_order, a_new_back_edge_and_a_stale_exception_are_reported) {
   EXPECT_EQ(r.back_edges, back);
   const std::vector<include_edge> stale = {{"frame/gone.cpp", "menus/upper.hpp"}};
   EXPECT_EQ(r.stale_entries, stale);
+  // A folder's own files and the engine are not among what it uses.
+  const std::map<std::string, std::set<std::string>> uses = {
+      {"frame", {"menus"}}, {"menus", {"frame"}}, {"platform", {"frame"}}};
+  EXPECT_EQ(r.uses, uses);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "instruments/cutter.hpp"
 #include "instruments_fixture.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/audio/audio_source.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
@@ -23,7 +22,7 @@ class cutter_test : public ::testing::Test {
  protected:
   void SetUp() override {
     level.take_up(3);
-    cu = pellimor::help_lib::get_cutter();
+    cu = pellimor::cutter::get();
     level.step();
   }
   pellimor::thing& polyp_ahead(float hp) {
@@ -97,7 +96,7 @@ TEST_F(cutter_test, grinding_the_wall_raises_fountains_at_least_a_unit_apart) {
 
 TEST(cutter_spacing, fountains_are_spaced_more_than_one_unit) {
   instrument_level level;
-  auto* cu = pellimor::help_lib::get_cutter();
+  auto* cu = pellimor::cutter::get();
   EXPECT_TRUE(cu->can_create_colon_blood_fountain({5, 5, 5}));
   auto& f = level.world.create("fountain");
   cu->m_colon_blood_foundtain_list.push_back(&f.transform());
@@ -112,7 +111,7 @@ TEST(cutter_spacing, fountains_are_spaced_more_than_one_unit) {
 }
 
 TEST_F(cutter_test, the_blade_spins_up_in_half_a_second_and_down_in_five_thirds) {
-  auto* cam = pellimor::help_lib::get_gameplay_camera();
+  auto* cam = pellimor::gameplay_camera::get();
   level.aim_along({0.0f, 0.0f, 1.0f});
   level.fire(true);
   level.step(13);  // press + 12: 0.26 s of spin-up

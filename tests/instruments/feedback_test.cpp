@@ -2,7 +2,6 @@
 // on what it is aimed at and flashes red, with a sound of its own, when it tried and could not.
 #include <gtest/gtest.h>
 
-#include "colon/blood_fountain.hpp"
 #include "frame/help_lib.hpp"
 #include "frame/particle_fx.hpp"
 #include "frame/sound_clips.hpp"
@@ -19,6 +18,7 @@
 #include "platform/scene/world.hpp"
 #include "platform/ui/graphic.hpp"
 #include "spy_thing.hpp"
+#include "things/blood_fountain.hpp"
 #include "things/thing.hpp"
 
 namespace {
@@ -28,9 +28,9 @@ using test::instrument_level;
 
 struct feedback : ::testing::Test {
   instrument_level level;
-  pellimor::crosshair_ui* crosshair() { return pellimor::help_lib::get_crosshair_ui(); }
+  pellimor::crosshair_ui* crosshair() { return pellimor::crosshair_ui::get(); }
   crosshair_answer shown() { return crosshair()->shown(); }
-  const pellimor::sound_clips& clips() { return *pellimor::help_lib::get_sound(); }
+  const pellimor::sound_clips& clips() { return *pellimor::sound_clips::get(); }
   engine::audio_source* named_audio(const char* name) {
     auto* o = engine::world::instance().find(name);
     return o ? o->get_component<engine::audio_source>() : nullptr;
@@ -59,7 +59,7 @@ TEST_F(feedback, the_crosshair_shows_work_bigger_and_amber_and_a_refusal_as_a_re
 
 TEST_F(feedback, the_grabber_clacks_on_nothing_buzzes_at_what_it_cannot_use_and_is_quiet_on_a_catch) {
   level.take_up(2);
-  auto* gr = pellimor::help_lib::get_grabber();
+  auto* gr = pellimor::grabber::get();
   level.step();
   auto press_and_wait = [&] {
     level.fire(true);
@@ -101,7 +101,7 @@ TEST_F(feedback, the_grabber_clacks_on_nothing_buzzes_at_what_it_cannot_use_and_
 
 TEST_F(feedback, the_cutter_works_on_a_polyp_and_buzzes_at_a_fatberg_once_in_each_interval) {
   level.take_up(3);
-  auto* cu = pellimor::help_lib::get_cutter();
+  auto* cu = pellimor::cutter::get();
   level.step();
   auto& polyp = level.make("things/polyp", instrument_level::floor(0.0f, 1.4f));
   level.step();

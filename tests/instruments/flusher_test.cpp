@@ -21,7 +21,7 @@ class flusher_test : public ::testing::Test {
  protected:
   void SetUp() override {
     level.take_up(5);
-    fl = pellimor::help_lib::get_flusher();
+    fl = pellimor::flusher::get();
     level.step();
   }
   instrument_level level;

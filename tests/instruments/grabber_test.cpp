@@ -22,7 +22,7 @@ class grabber_test : public ::testing::Test {
  protected:
   void SetUp() override {
     level.take_up(2);
-    gr = pellimor::help_lib::get_grabber();
+    gr = pellimor::grabber::get();
     level.step();
   }
   // Press on the current aim and wait for the jaws to arrive.

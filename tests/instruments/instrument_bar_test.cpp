@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/level_controller.hpp"
+#include "flow/level_controller.hpp"
 #include "instruments/instrument_bar_ui.hpp"
 #include "platform/app/headless_world.hpp"
 #include "platform/render/graphics.hpp"

@@ -31,7 +31,7 @@ const slide k_slides[] = {
 };
 
 engine::vec3 local_position(int id) {
-  return dynamic_cast<engine::component*>(instrument::get(id))->transform().local_position();
+  return dynamic_cast<engine::component*>(instrument::find(id))->transform().local_position();
 }
 
 void expect_near(const engine::vec3& a, const engine::vec3& b, float tol = 1e-4f) {
@@ -45,12 +45,12 @@ TEST(instrument_switch, each_instrument_slides_in_and_out_in_one_third_of_a_seco
   for (const auto& s : k_slides) {
     SCOPED_TRACE(s.id);
     expect_near(local_position(s.id), s.stowed);
-    instrument::get(s.id)->switch_weapon_in(true);
+    instrument::find(s.id)->switch_weapon_in(true);
     level.step(9);  // 0.1665 s: half way
     expect_near(local_position(s.id), engine::math::lerp(s.stowed, s.working, 0.5f), 2e-3f);
     level.step(9);
     expect_near(local_position(s.id), s.working);
-    instrument::get(s.id)->switch_weapon_out();
+    instrument::find(s.id)->switch_weapon_out();
     level.step(9);
     expect_near(local_position(s.id), engine::math::lerp(s.working, s.stowed, 0.5f), 2e-3f);
     level.step(9);
@@ -60,7 +60,7 @@ TEST(instrument_switch, each_instrument_slides_in_and_out_in_one_third_of_a_seco
 
 TEST(instrument_switch, an_instrument_taken_from_another_waits_for_it_to_leave) {
   test::instrument_level level;
-  auto* laser = pellimor::help_lib::get_laser();
+  auto* laser = pellimor::laser::get();
   laser->switch_weapon_in(false);
   EXPECT_EQ(laser->m_switch_state, pellimor::instrument_switch::c_waiting);
   level.world.step_seconds(0.3);
@@ -75,7 +75,7 @@ TEST(instrument_switch, an_instrument_taken_from_another_waits_for_it_to_leave) 
 
 TEST(instrument_switch, the_use_update_does_nothing_until_the_instrument_is_ready) {
   test::instrument_level level;
-  auto* cutter = pellimor::help_lib::get_cutter();
+  auto* cutter = pellimor::cutter::get();
   cutter->switch_weapon_in(true);
   level.m_driven = 3;
   level.fire(true);
@@ -102,7 +102,7 @@ TEST(instrument_switch, the_use_runs_only_in_place_and_the_instrument_is_told_of
   engine::headless_world w{{.frame_time = 0.0185}};  // 18 frames to the end of a leg
   auto* hand = w.create("hand").add_component<counting_instrument>();
   w.step();
-  ASSERT_EQ(instrument::get(1), hand);
+  ASSERT_EQ(instrument::find(1), hand);
   hand->switch_weapon_in(true);
   int frames = 0;
   for (; !hand->ready() && frames < 40; ++frames) {

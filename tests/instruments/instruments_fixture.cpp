@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "colon/colon.hpp"
-#include "frame/level_controller.hpp"
+#include "flow/level_controller.hpp"
 #include "instruments/instrument.hpp"
 #include "platform/input/input.hpp"
 #include "platform/io/resources.hpp"
@@ -29,7 +29,7 @@ class instrument_driver : public engine::component {
  public:
   instrument_level* m_level = nullptr;
   void update() override {
-    if (auto* i = pellimor::instrument::get(m_level->m_driven)) i->weapon_state_update();
+    if (auto* i = pellimor::instrument::find(m_level->m_driven)) i->weapon_state_update();
   }
 };
 
@@ -117,7 +117,7 @@ instrument_level::~instrument_level() {
 }
 
 void instrument_level::take_up(int weapon) {
-  auto* i = pellimor::instrument::get(weapon);
+  auto* i = pellimor::instrument::find(weapon);
   ASSERT_NE(i, nullptr);
   i->switch_weapon_in(true);
   world.step_seconds(0.36);

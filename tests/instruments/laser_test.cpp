@@ -3,17 +3,17 @@
 // by the burn table, and the emitter's turn rate.
 #include <gtest/gtest.h>
 
-#include "colon/blood_fountain.hpp"
 #include "colon/colon.hpp"
 #include "frame/help_lib.hpp"
 #include "frame/particle_fx.hpp"
 #include "instruments/laser.hpp"
 #include "instruments_fixture.hpp"
-#include "platform/render/line_renderer.hpp"
-#include "platform/scene/scene_loader.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/physics/rigid_body.hpp"
+#include "platform/render/line_renderer.hpp"
+#include "platform/scene/scene_loader.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "things/blood_fountain.hpp"
 #include "things/thing.hpp"
 
 namespace {
@@ -25,7 +25,7 @@ class laser_test : public ::testing::Test {
  protected:
   void SetUp() override {
     level.take_up(4);
-    la = pellimor::help_lib::get_laser();
+    la = pellimor::laser::get();
     level.step();
   }
   instrument_level level;

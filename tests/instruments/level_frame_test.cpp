@@ -7,8 +7,8 @@
 #include <deque>
 #include <functional>
 
+#include "flow/level_controller.hpp"
 #include "frame/help_lib.hpp"
-#include "frame/level_controller.hpp"
 #include "frame/persistent_data.hpp"
 #include "instruments/instrument.hpp"
 #include "instruments/scanner.hpp"
@@ -56,7 +56,7 @@ class level_frame_test : public ::testing::Test {
     for (int i = 0; i < 600 && lc->game_state() != level_controller::c_play_state; ++i) w.step();
     ASSERT_EQ(lc->game_state(), level_controller::c_play_state);
     pellimor::persistent_data::get()->m_wh = {1, 1, 1, 1, 1};  // descriptions seen
-    cam = pellimor::help_lib::get_gameplay_camera();
+    cam = pellimor::gameplay_camera::get();
   }
   void TearDown() override {
     MyGlobalData::b_isPressed = false;
@@ -112,7 +112,7 @@ TEST_F(level_frame_test, the_controller_makes_an_instrument_current_after_half_a
   EXPECT_EQ(lc->m_current_weapon, 0);
   w.step_seconds(0.06);
   EXPECT_EQ(lc->m_current_weapon, 4);
-  EXPECT_EQ(pellimor::help_lib::get_laser() ? 1 : 0, 1);
+  EXPECT_EQ(pellimor::laser::get() ? 1 : 0, 1);
 }
 
 TEST_F(level_frame_test, scanning_the_polyp_shows_its_result_until_a_tap) {
@@ -122,7 +122,7 @@ TEST_F(level_frame_test, scanning_the_polyp_shows_its_result_until_a_tap) {
   look_at(polyp->transform().position() + engine::vec3(0, 0.25f, 0));
   const float t = hold_until([&] { return lc->game_state() == level_controller::c_wait_state; }, 6.0f);
   EXPECT_GT(t, 5.0f);
-  auto* ui = pellimor::help_lib::get_scan_result_ui();
+  auto* ui = pellimor::scan_result_ui::get();
   ASSERT_NE(ui, nullptr);
   EXPECT_TRUE(ui->game_object().active_self());
   EXPECT_NE(ui->m_text->get_text().find("息肉"), std::string::npos);

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/level_controller.hpp"
 #include "frame/help_lib.hpp"
-#include "frame/level_controller.hpp"
 #include "instruments_fixture.hpp"
 #include "menus/hint_link.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -35,8 +35,8 @@ class scan_result_test : public ::testing::Test {
   void SetUp() override {
     engine::scene_manager::load_scene_now("scan_result_scene", engine::load_scene_mode::additive);
     level.step(2);
-    controller = pellimor::help_lib::get_scan_result_controller();
-    ui = pellimor::help_lib::get_scan_result_ui();
+    controller = pellimor::scan_result_controller::get();
+    ui = pellimor::scan_result_ui::get();
     ASSERT_NE(controller, nullptr);
     ASSERT_NE(ui, nullptr);
     pellimor::hint_link::set_listener(&hints);

@@ -4,17 +4,18 @@
 
 #include <algorithm>
 
+#include "flow/level_controller.hpp"
+#include "frame/achievements.hpp"
 #include "frame/help_lib.hpp"
-#include "frame/level_controller.hpp"
 #include "frame/persistent_data.hpp"
 #include "instruments/scan_progress_ui.hpp"
 #include "instruments/scanner.hpp"
 #include "instruments_fixture.hpp"
 #include "platform/render/light.hpp"
-#include "platform/ui/graphic.hpp"
-#include "platform/ui/rect_transform.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/store_client.hpp"
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "things/thing.hpp"
 #include "view/view_lib.hpp"
 
@@ -32,7 +33,7 @@ class scanner_test : public ::testing::Test {
     polyp = &level.make("things/polyp", test::instrument_level::floor(0.0f, 2.0f));
     level.aim_at(polyp->transform().position() + engine::vec3(0, 0.25f, 0));
     level.take_up(1);
-    sc = pellimor::help_lib::get_scanner();
+    sc = pellimor::scanner::get();
   }
   bool panel_shown() const { return pellimor::scan_progress_ui::get()->game_object().active_self(); }
 

@@ -42,7 +42,7 @@ worn wear(int weapon, const kind_record& k) {
   level.aim_at(spy.transform().position());
   level.fire(true);
   level.step(25);
-  return {spy.m_hp < 5.0f, spy.m_damages, pellimor::help_lib::get_crosshair_ui()->shown()};
+  return {spy.m_hp < 5.0f, spy.m_damages, pellimor::crosshair_ui::get()->shown()};
 }
 
 void expect_worn_as_recorded(int weapon, crosshair_answer otherwise) {

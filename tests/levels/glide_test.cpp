@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/autopilot_route.hpp"
+#include "flow/level_controller.hpp"
 #include "frame/help_lib.hpp"
-#include "frame/level_controller.hpp"
+#include "frame/level_sequence.hpp"
 #include "platform/app/headless_world.hpp"
 #include "platform/app/launch_options.hpp"
 #include "platform/input/input.hpp"
@@ -45,13 +46,13 @@ TEST_P(glide, forward_alone_reaches_the_end_of_the_way) {
   engine::set_current_launch(launch);
   engine::scene_manager::load_scene_now("level_base_scene");
   for (int i = 0; i < 30 && engine::scene_manager::scene_count() < 3; ++i) w.step();
-  auto* lc = help_lib::get_level_controller();
+  auto* lc = pellimor::level_controller::get();
   ASSERT_NE(lc, nullptr);
   for (int i = 0; i < 400 && lc->game_state() != pellimor::level_controller::c_play_state; ++i) w.step();
   ASSERT_EQ(lc->game_state(), pellimor::level_controller::c_play_state);
   pellimor::autopilot_route route;
   ASSERT_TRUE(route.read_from_scene());
-  auto* cam = help_lib::get_gameplay_camera();
+  auto* cam = pellimor::gameplay_camera::get();
   ASSERT_NE(cam, nullptr);
   engine::input::control::key_event(engine::input::key::w, true);
   float s = route.project(cam->transform().position());

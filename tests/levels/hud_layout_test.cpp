@@ -5,8 +5,8 @@
 // the instrument row and the pause button), all laid out as the game lays them out.
 #include <gtest/gtest.h>
 
+#include "flow/level_controller.hpp"
 #include "frame/help_lib.hpp"
-#include "frame/level_controller.hpp"
 #include "instruments/crosshair_ui.hpp"
 #include "instruments/instrument_lib.hpp"
 #include "instruments/scan_progress_ui.hpp"
@@ -94,13 +94,13 @@ TEST_P(hud_layout, no_panel_bar_or_prompt_overlaps_a_touch_control) {
   engine::set_current_launch(launch);
   engine::scene_manager::load_scene_now("level_base_scene");
   for (int i = 0; i < 30 && engine::scene_manager::scene_count() < 3; ++i) w.step();
-  auto* lc = help_lib::get_level_controller();
+  auto* lc = pellimor::level_controller::get();
   ASSERT_NE(lc, nullptr);
   for (int i = 0; i < 400 && lc->game_state() != pellimor::level_controller::c_play_state; ++i) w.step();
 
   // As far out as each goes: the scan bar full, the name card up; then in turn the description
   // card and every tutorial and hint panel (the card holds the prompts back while it is open).
-  auto* card = help_lib::get_weapon_text_ui();
+  auto* card = pellimor::weapon_text_ui::get();
   ASSERT_NE(card, nullptr);
   auto* crosshair = pellimor::crosshair_ui::get();
   ASSERT_NE(crosshair, nullptr);

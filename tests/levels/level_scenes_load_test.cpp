@@ -4,8 +4,9 @@
 // progress panel under the crosshair). Steps whose scene is not written yet are skipped.
 #include <gtest/gtest.h>
 
+#include "flow/level_controller.hpp"
 #include "frame/help_lib.hpp"
-#include "frame/level_controller.hpp"
+#include "frame/level_sequence.hpp"
 #include "instruments/crosshair_ui.hpp"
 #include "instruments/scan_progress_ui.hpp"
 #include "platform/app/headless_world.hpp"
@@ -48,14 +49,14 @@ TEST_P(level_scene_load, builds_in_the_level_frame_with_its_panels_and_its_thing
   ASSERT_EQ(engine::scene_manager::scene_count(), 3) << "the step and the scan result joined the frame";
 
   // What the scanner shows while it works: the panel exists, hidden until a scan is under way.
-  auto* panel = help_lib::get_scan_progress_ui();
+  auto* panel = pellimor::scan_progress_ui::get();
   ASSERT_NE(panel, nullptr) << GetParam() << " has no scan progress panel";
   EXPECT_FALSE(panel->game_object().active_self());
-  ASSERT_NE(help_lib::get_crosshair_ui(), nullptr);
+  ASSERT_NE(pellimor::crosshair_ui::get(), nullptr);
 
-  auto* wps = help_lib::get_rotation_waypoints();
+  auto* wps = pellimor::rotation_waypoint_manager::get();
   ASSERT_NE(wps, nullptr);
-  EXPECT_GT(wps->size(), 15u);
+  EXPECT_GT(wps->m_rotation_waypoints.size(), 15u);
   ASSERT_NE(engine::world::instance().find("/camera_start"), nullptr);
   w.step_seconds(4.0);  // loose things drop and settle
   int things = 0;
@@ -65,7 +66,7 @@ TEST_P(level_scene_load, builds_in_the_level_frame_with_its_panels_and_its_thing
     // Never further from the path than a wide chamber's wall.
     const auto p = t->transform().position();
     float nearest = 1e9f;
-    for (auto* wp : *wps) nearest = std::min(nearest, glm::length(wp->position() - p));
+    for (auto* wp : wps->m_rotation_waypoints) nearest = std::min(nearest, glm::length(wp->position() - p));
     EXPECT_LT(nearest, 4.5f) << t->game_object().name() << " left the colon";
   }
   EXPECT_GT(things, 6);

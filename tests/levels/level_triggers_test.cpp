@@ -2,8 +2,8 @@
 // controller; the exit trigger only fades the screen out.
 #include <gtest/gtest.h>
 
+#include "flow/level_controller.hpp"
 #include "frame/help_lib.hpp"
-#include "frame/level_controller.hpp"
 #include "menus/fade_to_black_graphic.hpp"
 #include "platform/app/headless_world.hpp"
 #include "platform/app/launch_options.hpp"
@@ -80,7 +80,7 @@ TEST_F(closing_triggers, entering_the_transition_trigger_ends_the_step) {
   EXPECT_NE(lc->game_state(), level_controller::c_fade_out_state);
   probe_to(0);
   EXPECT_EQ(lc->game_state(), level_controller::c_fade_out_state);
-  auto* fade = pellimor::help_lib::get_fade_to_black();
+  auto* fade = pellimor::fade_to_black_graphic::get();
   EXPECT_TRUE(fade->game_object().active_self());
   EXPECT_FLOAT_EQ(fade->m_fade_time, level_controller::c_fade_out_time);
 }
@@ -88,7 +88,7 @@ TEST_F(closing_triggers, entering_the_transition_trigger_ends_the_step) {
 TEST_F(closing_triggers, the_exit_trigger_fades_to_black_in_three_seconds_and_ends_nothing) {
   auto* lc = level_controller::get();
   const int state = lc->game_state();
-  auto* fade = pellimor::help_lib::get_fade_to_black();
+  auto* fade = pellimor::fade_to_black_graphic::get();
   ASSERT_FALSE(fade->game_object().active_self());
   probe_to(10);
   EXPECT_TRUE(fade->game_object().active_self());

@@ -4,8 +4,8 @@
 // finger drags the look area, and the pull tears the hook out.
 #include <gtest/gtest.h>
 
+#include "flow/level_controller.hpp"
 #include "frame/help_lib.hpp"
-#include "frame/level_controller.hpp"
 #include "frame/persistent_data.hpp"
 #include "instruments/grabber.hpp"
 #include "platform/app/headless_world.hpp"
@@ -58,12 +58,12 @@ TEST_P(grab_and_pull, a_press_on_fire_catches_the_hook_and_a_drag_pulls_it_out) 
   engine::set_current_launch(launch);
   engine::scene_manager::load_scene_now("level_base_scene");
   for (int i = 0; i < 30 && engine::scene_manager::scene_count() < 3; ++i) w.step();
-  auto* lc = help_lib::get_level_controller();
+  auto* lc = level_controller::get();
   ASSERT_NE(lc, nullptr);
   for (int i = 0; i < 400 && lc->game_state() != pellimor::level_controller::c_play_state; ++i) w.step();
   ASSERT_EQ(lc->game_state(), pellimor::level_controller::c_play_state);
   // Every instrument's description was seen already.
-  if (auto* pd = help_lib::get_persistent_data()) pd->m_wh.fill(1);
+  if (auto* pd = pellimor::persistent_data::get()) pd->m_wh.fill(1);
 
   pellimor::thing* hook = nullptr;
   for (auto* t : pellimor::thing::in_play())
@@ -72,7 +72,7 @@ TEST_P(grab_and_pull, a_press_on_fire_catches_the_hook_and_a_drag_pulls_it_out) 
   const vec3 at = hook->rendered_centre();
   // A little under two units off the wall, looking at it.
   const vec3 out = hook->transform().up();
-  auto* cam = help_lib::get_gameplay_camera();
+  auto* cam = pellimor::gameplay_camera::get();
   const vec3 eye = at + out * 1.8f;
   cam->place_at(eye, engine::math::look_rotation(at - eye, vec3(0, 0, 1)));
   lc->OnClick_Weapon(2);
@@ -110,7 +110,7 @@ TEST_P(grab_and_pull, a_press_on_fire_catches_the_hook_and_a_drag_pulls_it_out) 
     }
     ++frame;
   });
-  auto* grabber = help_lib::get_grabber();
+  auto* grabber = pellimor::grabber::get();
   ASSERT_NE(grabber, nullptr);
   bool caught = false;
   for (int i = 0; i < 90; ++i) {

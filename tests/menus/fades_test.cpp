@@ -34,7 +34,7 @@ struct fades : ::testing::Test {
 
 TEST_F(fades, a_five_second_fade_from_black_is_half_way_at_two_and_a_half_and_done_at_five) {
   load({menus_test::placed("fade_from_black", "fade_from_black")});
-  auto* fade = pellimor::help_lib::get_fade_from_black();
+  auto* fade = pellimor::fade_from_black_graphic::get();
   ASSERT_NE(fade, nullptr);
   fade->m_fade_time = 5.0f;  // as the level controller sets it, before the first frame
   w.step();
@@ -54,7 +54,7 @@ TEST_F(fades, a_five_second_fade_from_black_is_half_way_at_two_and_a_half_and_do
 
 TEST_F(fades, the_fade_to_black_waits_hidden_then_darkens_and_stays_black) {
   load({menus_test::placed("fade_to_black", "fade_to_black")});
-  auto* fade = pellimor::help_lib::get_fade_to_black();
+  auto* fade = pellimor::fade_to_black_graphic::get();
   ASSERT_NE(fade, nullptr);
   w.step();
   EXPECT_FALSE(fade->game_object().active_self());
@@ -106,7 +106,7 @@ struct borders : fades {
   void SetUp() override {
     load({menus_test::placed("transition_borders", "transition_borders")});
     w.step();
-    t = pellimor::help_lib::get_transition_ui();
+    t = pellimor::transition_ui::get();
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->m_borders.size(), 2u);
     ASSERT_FALSE(t->game_object().active_self());
@@ -155,7 +155,7 @@ TEST_F(fades, a_camera_passing_through_a_transition_volume_closes_and_reopens_th
   EXPECT_TRUE(volume->get_component<engine::collider>()->is_trigger());
   auto& probe = engine::world::instance().find("/3d_camera_probe")->transform();
   w.step(2);
-  auto* t = pellimor::help_lib::get_transition_ui();
+  auto* t = pellimor::transition_ui::get();
   ASSERT_FALSE(t->game_object().active_self());
   probe.set_position({0, 0, 0});
   w.step(3);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/help_lib.hpp"
+#include "frame/level_sequence.hpp"
 #include "menu_world.hpp"
 #include "menus/fade_from_black_graphic.hpp"
 #include "menus/loading_screen.hpp"
@@ -32,8 +33,8 @@ TEST(loading_screen, shows_its_caption_after_two_and_a_half_seconds_and_loads_th
   w.step();
   EXPECT_FALSE(caption->active_self());
   EXPECT_EQ(caption->get_component<engine::ui::text>()->get_text(), "加载中……请不要乱动。");
-  ASSERT_NE(pellimor::help_lib::get_fade_from_black(), nullptr);
-  EXPECT_EQ(pellimor::help_lib::get_fade_from_black()->m_fade_time, 5.0f);
+  ASSERT_NE(pellimor::fade_from_black_graphic::get(), nullptr);
+  EXPECT_EQ(pellimor::fade_from_black_graphic::get()->m_fade_time, 5.0f);
   ASSERT_NE(pellimor::help_lib::get_dither_effect(), nullptr);
   EXPECT_TRUE(pellimor::help_lib::get_dither_effect()->enabled());
 

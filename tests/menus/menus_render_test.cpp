@@ -84,7 +84,7 @@ struct menus_render : ::testing::Test {
 };
 
 TEST_F(menus_render, the_paused_level_shows_the_chinese_pause_menu_over_a_darkened_picture) {
-  auto* pause = pellimor::help_lib::get_pause_ui();
+  auto* pause = pellimor::pause_ui::get();
   ASSERT_NE(pause, nullptr);
   picture before = shoot("level_unpaused");
   pause->open();
@@ -100,14 +100,14 @@ TEST_F(menus_render, the_paused_level_shows_the_chinese_pause_menu_over_a_darken
 }
 
 TEST_F(menus_render, the_options_and_controls_screens_fill_a_phone_screen_with_thumb_sized_rows) {
-  auto* pause = pellimor::help_lib::get_pause_ui();
+  auto* pause = pellimor::pause_ui::get();
   ASSERT_NE(pause, nullptr);
   pause->open();
   w.step();
   pause->OnClick_Item(pellimor::pause_ui::c_item_options);
   bool unpause = false;
   pause->on_update(0, nullptr, nullptr, nullptr, nullptr, unpause);
-  auto* options = pellimor::help_lib::get_options_ui();
+  auto* options = pellimor::options_ui::get();
   ASSERT_TRUE(options->is_shown());
   picture o = shoot("options_screen");
   // The first row's label is highlighted, the second row's is not.
@@ -117,13 +117,13 @@ TEST_F(menus_render, the_options_and_controls_screens_fill_a_phone_screen_with_t
   pause->on_update(0, nullptr, nullptr, nullptr, nullptr, unpause);
   pause->OnClick_Item(pellimor::pause_ui::c_item_controls);
   pause->on_update(0, nullptr, nullptr, nullptr, nullptr, unpause);
-  ASSERT_TRUE(pellimor::help_lib::get_controls_ui()->is_shown());
+  ASSERT_TRUE(pellimor::controls_ui::get()->is_shown());
   picture c = shoot("controls_screen");
   EXPECT_GT(c.bright_in(0.1f, 0.15f, 0.5f, 0.45f, 150), 300);
 }
 
 TEST_F(menus_render, the_borders_close_over_the_level) {
-  auto* t = pellimor::help_lib::get_transition_ui();
+  auto* t = pellimor::transition_ui::get();
   ASSERT_NE(t, nullptr);
   t->camera_entered();
   w.step_seconds(0.6);
@@ -133,7 +133,7 @@ TEST_F(menus_render, the_borders_close_over_the_level) {
 }
 
 TEST_F(menus_render, the_flash_burns_the_3d_view_white_under_the_interface) {
-  auto* flash = pellimor::help_lib::get_flash_ui();
+  auto* flash = pellimor::flash_ui::get();
   ASSERT_NE(flash, nullptr);
   ASSERT_FALSE(flash->game_object().active_self());
   flash->game_object().set_active(true);
@@ -143,8 +143,8 @@ TEST_F(menus_render, the_flash_burns_the_3d_view_white_under_the_interface) {
 
 // A finger on the glass: the menus must answer taps delivered by the event system itself.
 TEST_F(menus_render, a_thumb_can_open_the_options_change_a_row_and_get_back_to_play) {
-  auto* pause = pellimor::help_lib::get_pause_ui();
-  auto* options = pellimor::help_lib::get_options_ui();
+  auto* pause = pellimor::pause_ui::get();
+  auto* options = pellimor::options_ui::get();
   ASSERT_TRUE(pause && options);
   pellimor::game_options::s_dithering = 1;
   pause->open();
@@ -187,14 +187,14 @@ TEST_F(menus_render, a_thumb_can_open_the_options_change_a_row_and_get_back_to_p
 TEST_F(menus_render, the_longest_language_name_fits_between_the_arrows) {
   const int saved = pellimor::game_options::s_language;
   pellimor::game_options::s_language = 5;  // Português (Brasil)
-  auto* pause = pellimor::help_lib::get_pause_ui();
+  auto* pause = pellimor::pause_ui::get();
   ASSERT_NE(pause, nullptr);
   pause->open();
   w.step();
   pause->OnClick_Item(pellimor::pause_ui::c_item_options);
   bool unpause = false;
   pause->on_update(0, nullptr, nullptr, nullptr, nullptr, unpause);
-  auto* options = pellimor::help_lib::get_options_ui();
+  auto* options = pellimor::options_ui::get();
   ASSERT_TRUE(options->is_shown());
   options->refresh_options_menu();
   shoot("options_portuguese");

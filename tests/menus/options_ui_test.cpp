@@ -33,7 +33,7 @@ struct options_screen : ::testing::Test {
     objects.push_back(menus_test::placed("options_screen", "options_screen"));
     w.load_scene_json({{"objects", objects}});
     w.step();
-    ui = pellimor::help_lib::get_options_ui();
+    ui = pellimor::options_ui::get();
     ASSERT_NE(ui, nullptr);
     ASSERT_FALSE(ui->is_shown());
     ui->m_screen_resolutions = {{800, 600, 60}, {1280, 720, 60}, {1920, 1080, 60}};

@@ -10,8 +10,8 @@
 #include "menus/options_ui.hpp"
 #include "menus/pause_ui.hpp"
 #include "platform/input/input.hpp"
-#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
@@ -38,9 +38,9 @@ struct pause_menu : ::testing::Test {
     objects.push_back(menus_test::placed("controls_screen", "controls_screen"));
     w.load_scene_json({{"objects", objects}});
     w.step();
-    pause = pellimor::help_lib::get_pause_ui();
-    options = pellimor::help_lib::get_options_ui();
-    controls = pellimor::help_lib::get_controls_ui();
+    pause = pellimor::pause_ui::get();
+    options = pellimor::options_ui::get();
+    controls = pellimor::controls_ui::get();
     checker = pellimor::gamepad_connection_checker::get();
     ASSERT_TRUE(pause && options && controls && checker);
     pause->open();

@@ -132,7 +132,7 @@ struct shipped_texts : ::testing::Test {
 TEST_F(shipped_texts, all_37_assets_load_without_an_error) {
   engine::log::capture log;
   auto* ls = w.create("language").add_component<language_strings>();
-  EXPECT_EQ(help_lib::get_language_strings(), ls);
+  EXPECT_EQ(language_strings::get(), ls);
   EXPECT_EQ(log.text(), "");
 
   const language_table* tables[] = {

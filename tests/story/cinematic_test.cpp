@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/clip_names.hpp"
 #include "frame/help_lib.hpp"
 #include "platform/core/math.hpp"
 #include "platform/render/camera.hpp"
@@ -86,7 +87,7 @@ TEST(json_form, positions_need_three_numbers_and_orientations_four) {
 TEST(camera_scripts, the_five_intros_in_both_forms) {
   story_test::story_world s;
   s.w().load_scene_json({{"objects", {{{"name", "l"}, {"components", {{{"type", "language_strings"}}}}}}}});
-  auto* lang = pellimor::help_lib::get_language_strings();
+  auto* lang = pellimor::language_strings::get();
   ASSERT_NE(lang, nullptr);
   const pellimor::language_table* intros[5] = {&lang->m_lvl_1_intro_dialogue, &lang->m_lvl_2_intro_dialogue,
                                                &lang->m_lvl_3_intro_dialogue, &lang->m_lvl_4_intro_dialogue,

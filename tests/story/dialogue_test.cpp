@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/clip_names.hpp"
 #include "frame/help_lib.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/core/log.hpp"
@@ -123,7 +124,7 @@ struct intro : ::testing::Test {
   }
   bool shown(engine::component* c) const { return c && c->game_object().active_self(); }
   const std::vector<std::string>& lines(int level) const {
-    auto* lang = help_lib::get_language_strings();
+    auto* lang = pellimor::language_strings::get();
     const pellimor::language_table* t[5] = {&lang->m_lvl_1_intro_dialogue, &lang->m_lvl_2_intro_dialogue,
                                             &lang->m_lvl_3_intro_dialogue, &lang->m_lvl_4_intro_dialogue,
                                             &lang->m_lvl_5_intro_dialogue};

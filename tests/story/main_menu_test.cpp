@@ -79,7 +79,7 @@ TEST_F(main_menu, with_progress_the_cursor_starts_on_continue_which_resumes) {
 TEST_F(main_menu, the_dialog_opens_on_cancel_and_cancel_returns_to_new_game) {
   open(7);
   settle();
-  auto* dialog = help_lib::get_new_game_ui();
+  auto* dialog = pellimor::new_game_ui::get();
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(dialog->is_shown());
 
@@ -119,7 +119,7 @@ TEST_F(main_menu, confirming_the_dialog_resets_the_progress) {
   menu->OnClick_1_NewGame();
   s.press_key(key::left_arrow);
   s.step_seconds(0.2);
-  EXPECT_EQ(help_lib::get_new_game_ui()->m_pickwalker.m_index, pellimor::new_game_ui::c_item_continue);
+  EXPECT_EQ(pellimor::new_game_ui::get()->m_pickwalker.m_index, pellimor::new_game_ui::c_item_continue);
   s.press_key(key::enter);
   s.step();
   EXPECT_EQ(s.active_scene(), "level_intro_outro_scene");
@@ -131,7 +131,7 @@ TEST_F(main_menu, the_options_screen_opens_by_touch_and_closes_with_its_own_back
   settle();
   menu->OnClick_2_Setting();
   EXPECT_EQ(interstitials, 1);
-  auto* options = help_lib::get_options_ui();
+  auto* options = pellimor::options_ui::get();
   ASSERT_NE(options, nullptr);
   EXPECT_TRUE(options->is_shown());
   EXPECT_FALSE(menu->m_main_menu_ui->active_self());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/achievements.hpp"
 #include "frame/help_lib.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
@@ -57,7 +58,7 @@ struct outro : ::testing::Test {
     s.step();
   }
   const std::vector<std::string>& table(pellimor::language_table pellimor::language_strings::*member) const {
-    return (help_lib::get_language_strings()->*member)[help_lib::get_current_language()];
+    return (pellimor::language_strings::get()->*member)[help_lib::get_current_language()];
   }
   // Keeps tapping, four times a second, for as long as the lines take (2 s each at least);
   // taps that come too early are ignored.

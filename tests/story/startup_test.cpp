@@ -1,10 +1,10 @@
 // The two opening scenes: the logo's fade and hold, and the flight to the colon's exterior.
 #include <gtest/gtest.h>
 
-#include "frame/colon_ext_blood_splat_soundfx.hpp"
-#include "frame/colon_ext_controller.hpp"
+#include "audio/colon_ext_blood_splat_soundfx.hpp"
+#include "flow/colon_ext_controller.hpp"
+#include "flow/startup_controller.hpp"
 #include "frame/help_lib.hpp"
-#include "frame/startup_controller.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/graphic.hpp"
 #include "story_world.hpp"

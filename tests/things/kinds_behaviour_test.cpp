@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/level_controller.hpp"
 #include "frame/gameplay_gameobjects.hpp"
 #include "frame/help_lib.hpp"
 #include "frame/kinds.hpp"
-#include "frame/level_controller.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -67,7 +67,7 @@ TEST(kinds_behaviour, every_kinds_thing_is_made_and_bursts_as_its_record_says) {
     EXPECT_EQ(t.m_death_explosion != nullptr, k.burst != pellimor::kind_burst::none);
     EXPECT_EQ(t.m_splats.empty(), k.splats == pellimor::kind_splats::none);
     EXPECT_EQ(std::count(lc->ailments().begin(), lc->ailments().end(), &t.game_object()), k.ailment ? 1 : 0);
-    const auto* catalogue = pellimor::help_lib::get_prefabs();
+    const auto* catalogue = pellimor::gameplay_gameobjects::get();
     ASSERT_NE(catalogue, nullptr);
     ASSERT_EQ(t.m_gibs.size(), gibs_in_record(k, *catalogue));
 
@@ -87,7 +87,7 @@ TEST(kinds_behaviour, every_kinds_thing_is_made_and_bursts_as_its_record_says) {
 TEST(kinds_behaviour, a_splattable_thing_in_a_scene_without_an_object_catalogue_leaves_no_splats) {
   test::things_level level;
   level.floor();
-  auto* catalogue = pellimor::help_lib::get_prefabs();
+  auto* catalogue = pellimor::gameplay_gameobjects::get();
   ASSERT_NE(catalogue, nullptr);
   engine::world::instance().destroy(catalogue->game_object());
   level.step();

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "colon/colon.hpp"
+#include "flow/level_controller.hpp"
+#include "frame/clip_names.hpp"
 #include "frame/help_lib.hpp"
-#include "frame/level_controller.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_source.hpp"

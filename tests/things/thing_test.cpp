@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "colon/blood_fountain.hpp"
 #include "colon/colon.hpp"
 #include "colon/splat.hpp"
-#include "frame/level_controller.hpp"
+#include "flow/level_controller.hpp"
 #include "platform/core/time.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "things/blood_fountain.hpp"
 #include "things/grabbable.hpp"
 #include "things/polyp.hpp"
 #include "things/thing.hpp"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "frame/level_controller.hpp"
+#include "flow/level_controller.hpp"
 #include "platform/io/resources.hpp"
 #include "platform/scene/scene_loader.hpp"
 #include "platform/scene/scene_object.hpp"

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "frame/level_controller.hpp"
+#include "flow/level_controller.hpp"
 #include "instruments/instrument.hpp"
 #include "platform/app/headless_world.hpp"
 #include "platform/input/input.hpp"

@@ -1,4 +1,4 @@
-#include "frame/colon_ext_blood_splat_soundfx.hpp"
+#include "audio/colon_ext_blood_splat_soundfx.hpp"
 
 #include "frame/help_lib.hpp"
 #include "platform/audio/audio_clip.hpp"

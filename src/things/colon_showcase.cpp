@@ -1,10 +1,10 @@
-#include "colon/colon_showcase.hpp"
+#include "things/colon_showcase.hpp"
 
-#include "colon/blood_fountain_instancer.hpp"
 #include "colon/colon.hpp"
 #include "platform/core/time.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/transform.hpp"
+#include "things/blood_fountain_instancer.hpp"
 #include "things/thing.hpp"
 
 namespace pellimor {

@@ -1,6 +1,6 @@
-#include "frame/colon_ext_controller.hpp"
+#include "flow/colon_ext_controller.hpp"
 
-#include "frame/colon_ext_blood_splat_soundfx.hpp"
+#include "audio/colon_ext_blood_splat_soundfx.hpp"
 #include "frame/help_lib.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/math.hpp"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/help_lib.hpp"
+#include "frame/level_sequence.hpp"
 #include "frame/persistent_data.hpp"
 #include "level_fixture.hpp"
 #include "platform/core/log.hpp"

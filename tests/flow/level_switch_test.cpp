@@ -8,8 +8,8 @@
 #include "instruments/weapon_text_ui.hpp"
 #include "level_fixture.hpp"
 #include "platform/display/display.hpp"
-#include "settings/game_options.hpp"
 #include "platform/scene/world.hpp"
+#include "settings/game_options.hpp"
 
 using engine::input::key;
 using engine::input::pad_button;
@@ -242,7 +242,7 @@ TEST_F(level_switch_with_touch, enter_space_and_escape_close_the_card_without_pa
   for (key k : {key::enter, key::space, key::escape}) {
     SCOPED_TRACE(engine::input::key_name(k));
     lc->wait_for_panel();
-    pellimor::help_lib::get_weapon_desc_ui()->game_object().set_active(true);
+    pellimor::weapon_desc_ui::get()->game_object().set_active(true);
     w.step(40);
     ASSERT_TRUE(active("/weapon_desc"));
     tap(k);

@@ -1,6 +1,5 @@
-// The achievement calls of the shared library. Each does nothing unless the store client was
-// started; a failing client never stops the game.
-#include "frame/help_lib.hpp"
+#include "frame/achievements.hpp"
+
 #include "platform/display/display.hpp"
 #include "platform/store/store_client.hpp"
 

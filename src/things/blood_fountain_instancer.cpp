@@ -1,4 +1,4 @@
-#include "colon/blood_fountain_instancer.hpp"
+#include "things/blood_fountain_instancer.hpp"
 
 #include "colon/colon.hpp"
 #include "frame/help_lib.hpp"
@@ -23,7 +23,7 @@ engine::routine blood_fountain_instancer::prepare() {
     if (auto* t = m_clone->get_component<thing>()) t->m_start_position = p;
     m_clone->set_active(false);
   }
-  particle_fx* fx = help_lib::get_particles();
+  particle_fx* fx = particle_fx::get();
   if (fx && fx->m_blood_explosion) {
     m_blood_explosion_clone = &engine::instantiate(*fx->m_blood_explosion, p, engine::math::identity);
     m_blood_explosion_clone->set_active(false);

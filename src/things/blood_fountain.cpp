@@ -1,4 +1,4 @@
-#include "colon/blood_fountain.hpp"
+#include "things/blood_fountain.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "frame/level_controller_exit_trigger.hpp"
+#include "flow/level_controller_exit_trigger.hpp"
 
+#include "flow/level_controller.hpp"
 #include "frame/help_lib.hpp"
-#include "frame/level_controller.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/scene/registry.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -14,7 +14,7 @@ void level_controller_exit_trigger::awake() {
 }
 
 void level_controller_exit_trigger::on_trigger_enter(engine::collider&) {
-  if (auto* lc = help_lib::get_level_controller()) lc->fade_out_to_next_level();
+  if (auto* lc = level_controller::get()) lc->fade_out_to_next_level();
 }
 
 namespace {

@@ -2,7 +2,7 @@
 // there, the two low-resolution targets have their heights, and the touch layout is wired.
 #include <gtest/gtest.h>
 
-#include "frame/level_controller.hpp"
+#include "flow/level_controller.hpp"
 #include "level_fixture.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/render_texture.hpp"

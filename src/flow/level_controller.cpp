@@ -1,9 +1,10 @@
-#include "frame/level_controller.hpp"
+#include "flow/level_controller.hpp"
 
 #include <charconv>
 
 #include "audio/music_player.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/level_sequence.hpp"
 #include "frame/persistent_data.hpp"
 #include "frame/player_command.hpp"
 #include "instruments/crosshair_ui.hpp"
@@ -55,7 +56,7 @@ int wrap_weapon(int id) {
 }  // namespace
 
 void level_controller::awake() {
-  generic_singleton<level_controller>::awake();
+  level_step::awake();
   // Confined but left visible: on a desktop the mouse is the finger of the touch layout. The
   // desktop controls hide it when they take the mouse for looking.
   engine::display::set_cursor_locked(true);
@@ -68,8 +69,8 @@ void level_controller::awake() {
 }
 
 void level_controller::start() {
-  if (auto* fade = help_lib::get_fade_from_black()) fade->m_fade_time = c_fade_in_time;
-  if (auto* options = help_lib::get_options_ui()) {
+  if (auto* fade = fade_from_black_graphic::get()) fade->m_fade_time = c_fade_in_time;
+  if (auto* options = options_ui::get()) {
     options->apply_game_options(m_cam_3d, m_raw_image_3d, m_cam_2d, m_raw_image_2d);
     options->refresh_language_strings();
   }
@@ -128,9 +129,9 @@ void level_controller::update() {
       }
       break;
     case c_fade_in_state:
-      if (auto* fade = help_lib::get_fade_from_black(); !fade || fade->m_is_finished) {
+      if (auto* fade = fade_from_black_graphic::get(); !fade || fade->m_is_finished) {
         if (fade) fade->game_object().set_active(false);
-        if (auto* tutorial = help_lib::get_tutorial_manager()) tutorial->enable_all_triggers();
+        if (auto* tutorial = tutorial_ui_manager::get()) tutorial->enable_all_triggers();
         m_game_state = c_play_state;
       }
       break;
@@ -140,14 +141,14 @@ void level_controller::update() {
     case c_pause_state: {
       int code = menu_input::read(m_stick_in_use, true);
       bool unpause = false;
-      help_lib::get_pause_ui()->on_update(code, m_cam_3d, m_raw_image_3d, m_cam_2d, m_raw_image_2d, unpause);
+      pause_ui::get()->on_update(code, m_cam_3d, m_raw_image_3d, m_cam_2d, m_raw_image_2d, unpause);
       if (unpause) m_game_state = c_play_state;
       break;
     }
     case c_wait_state:
       break;
     case c_fade_out_state:
-      if (auto* fade = help_lib::get_fade_to_black(); !fade || fade->m_is_finished) {
+      if (auto* fade = fade_to_black_graphic::get(); !fade || fade->m_is_finished) {
         m_timer -= engine::time::delta();
         if (m_timer <= 0.0f) tally();
       }
@@ -165,14 +166,14 @@ void level_controller::place_endoscope_at_entry() {
   const auto& env = engine::render_settings::active();
   if (m_cam_3d && env.m_fog) m_cam_3d->m_background = engine::color(env.m_fog_color.r, env.m_fog_color.g, env.m_fog_color.b, 1.0f);
   auto* entry = engine::world::instance().find(c_entry_marker);
-  auto* cam = help_lib::get_gameplay_camera();
+  auto* cam = gameplay_camera::get();
   if (!entry || !cam) return;
   cam->place_at(entry->transform().position(), entry->transform().rotation());
 }
 
 void level_controller::fixed_update() {
   if (m_game_state != c_play_state) return;
-  if (auto* cam = help_lib::get_gameplay_camera()) cam->on_fixed_update();
+  if (auto* cam = gameplay_camera::get()) cam->on_fixed_update();
 }
 
 void level_controller::play_state_update() {
@@ -184,7 +185,7 @@ void level_controller::play_state_update() {
     return;
   }
   // 2. The endoscope.
-  if (auto* cam = help_lib::get_gameplay_camera()) cam->on_update();
+  if (auto* cam = gameplay_camera::get()) cam->on_update();
   // 3. A switch under way: no instrument update until it ends.
   if (m_switching_weapons) {
     m_weapon_switch_timer -= engine::time::delta();
@@ -201,7 +202,7 @@ void level_controller::play_state_update() {
     return;
   }
   // 7. The instrument in hand.
-  if (auto* held = instrument::get(m_current_weapon)) held->weapon_state_update();
+  if (auto* held = instrument::find(m_current_weapon)) held->weapon_state_update();
 }
 
 int level_controller::read_switch_request(const player_command& command) const {
@@ -217,9 +218,9 @@ void level_controller::start_switch() {
   m_switching_weapons = true;
   m_switch_target = m_next_weapon;
   const bool hand_was_empty = m_current_weapon == help_lib::c_weapon_none;
-  if (auto* out = instrument::get(m_current_weapon)) out->switch_weapon_out();
-  if (auto* next = instrument::get(m_next_weapon)) next->switch_weapon_in(hand_was_empty);
-  if (auto* card = help_lib::get_weapon_text_ui()) {
+  if (auto* out = instrument::find(m_current_weapon)) out->switch_weapon_out();
+  if (auto* next = instrument::find(m_next_weapon)) next->switch_weapon_in(hand_was_empty);
+  if (auto* card = weapon_text_ui::get()) {
     card->set_weapon(m_next_weapon, hand_was_empty);
     card->game_object().set_active(true);
   }
@@ -231,9 +232,9 @@ void level_controller::end_switch() {
   // A different instrument touched during the switch is switched to next.
   if (m_next_weapon == m_switch_target) m_next_weapon = -1;
   m_switch_target = -1;
-  if (auto* crosshair = help_lib::get_crosshair_ui())
+  if (auto* crosshair = crosshair_ui::get())
     crosshair->game_object().set_active(m_current_weapon != help_lib::c_weapon_none);
-  if (auto* desc = help_lib::get_weapon_desc_ui()) {
+  if (auto* desc = weapon_desc_ui::get()) {
     bool shown = false;
     desc->on_weapon_switch(m_current_weapon, shown);
     if (shown) wait_for_panel();
@@ -243,8 +244,8 @@ void level_controller::end_switch() {
 void level_controller::enter_pause() {
   m_focus_pause_pending = false;
   // Shown, cursor on the first item, items coloured.
-  if (auto* pause = help_lib::get_pause_ui()) pause->open();
-  if (auto* held = instrument::get(m_current_weapon)) held->on_game_pause();
+  if (auto* pause = pause_ui::get()) pause->open();
+  if (auto* held = instrument::find(m_current_weapon)) held->on_game_pause();
   m_game_state = c_pause_state;
 }
 
@@ -252,28 +253,17 @@ void level_controller::pause_game() {
   if (m_game_state == c_play_state) enter_pause();
 }
 
-void level_controller::register_ailment(engine::scene_object& ailment) { m_ailments.push_back(&ailment); }
-
-void level_controller::wait_for_panel() { m_game_state = c_wait_state; }
-
-void level_controller::resume_play() { m_game_state = c_play_state; }
-
 void level_controller::end_ultra_bad() {
   m_ultra_bad = true;
   m_game_state = c_wait_state;
   // The blast took the instrument's work with it: no beam or spray hangs on in the smoke.
-  if (auto* held = instrument::get(m_current_weapon)) held->stop_all_sounds_and_particles();
+  if (auto* held = instrument::find(m_current_weapon)) held->stop_all_sounds_and_particles();
 }
 
 void level_controller::on_focus_changed(bool focused) { m_focus_pause_pending = !focused; }
 
-void level_controller::OnClick_Weapon(int index) {
-  if (index < help_lib::c_weapon_none || index > help_lib::c_weapon_flusher) return;
-  m_next_weapon = index;
-}
-
 void level_controller::OnClick_Pause() {
-  if (auto* held = instrument::get(m_current_weapon)) held->on_game_pause();
+  if (auto* held = instrument::find(m_current_weapon)) held->on_game_pause();
 }
 
 void level_controller::fade_out_to_next_level() {
@@ -281,17 +271,17 @@ void level_controller::fade_out_to_next_level() {
     m_timer = c_tally_delay;
     return;
   }
-  if (auto* music = help_lib::get_music_player()) music->stop(c_music_fade_time);
-  if (auto* fade = help_lib::get_fade_to_black()) {
+  if (auto* music = music_player::get()) music->stop(c_music_fade_time);
+  if (auto* fade = fade_to_black_graphic::get()) {
     fade->m_fade_time = c_fade_out_time;
     fade->game_object().set_active(true);
   }
   m_timer = c_tally_delay;
   m_game_state = c_fade_out_state;
-  if (auto* crosshair = help_lib::get_crosshair_ui()) crosshair->game_object().set_active(false);
-  if (auto* desc = help_lib::get_weapon_desc_ui()) desc->game_object().set_active(false);
-  if (auto* held = instrument::get(m_current_weapon)) held->stop_all_sounds_and_particles();
-  if (auto* tutorial = help_lib::get_tutorial_manager()) tutorial->hide_all_uis();
+  if (auto* crosshair = crosshair_ui::get()) crosshair->game_object().set_active(false);
+  if (auto* desc = weapon_desc_ui::get()) desc->game_object().set_active(false);
+  if (auto* held = instrument::find(m_current_weapon)) held->stop_all_sounds_and_particles();
+  if (auto* tutorial = tutorial_ui_manager::get()) tutorial->hide_all_uis();
 }
 
 void level_controller::tally() {
@@ -302,7 +292,7 @@ void level_controller::tally() {
   const int total = static_cast<int>(m_ailments.size());
   engine::log::info("tally: " + std::to_string(cleared) + " of " + std::to_string(total) + " ailments cleared");
 
-  auto* pd = help_lib::get_persistent_data();
+  auto* pd = persistent_data::get();
   const int level = level_index_of(help_lib::get_level_sequence());
   if (level < 0) engine::log::warning("level step outside the level sequence: its ailments are not counted");
   if (pd) {
@@ -324,8 +314,7 @@ void level_controller::tally() {
 
 namespace {
 const engine::registration<level_controller> k_level_controller("level_controller");
-const engine::ui::method_registration<level_controller> k_on_click_weapon("OnClick_Weapon",
-                                                                         &level_controller::OnClick_Weapon);
+const engine::ui::method_registration<level_step> k_on_click_weapon("OnClick_Weapon", &level_step::OnClick_Weapon);
 const engine::ui::method_registration<level_controller> k_on_click_pause("OnClick_Pause",
                                                                         &level_controller::OnClick_Pause);
 const engine::ui::method_registration<level_controller> k_pause_game("pause_game", &level_controller::pause_game);

@@ -1,4 +1,4 @@
-#include "frame/startup_controller.hpp"
+#include "flow/startup_controller.hpp"
 
 #include <utility>
 #include <vector>

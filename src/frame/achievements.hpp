@@ -1,0 +1,30 @@
+#pragma once
+// The store calls: the game's achievements through the store client. Each call does nothing
+// unless the client was started; a failing client never stops the game.
+#include <cstdint>
+#include <string>
+
+#ifndef PELLIMOR_STORE_APP_ID
+#define PELLIMOR_STORE_APP_ID 3141590u
+#endif
+
+namespace pellimor::help_lib {
+
+inline const std::string s_ach_good_end = "ACH_GOOD_ENDING";
+inline const std::string s_ach_bad_end = "ACH_BAD_ENDING";
+inline const std::string s_ach_oops = "ACH_OOPS";
+inline const std::string s_ach_scanners = "ACH_SCANNERS";
+// The store's identifier of this game; a build setting (PELLIMOR_STORE_APP_ID).
+inline std::uint32_t s_store_app_id = PELLIMOR_STORE_APP_ID;
+// True once the store client was started.
+inline bool s_steam = false;
+
+void try_init_steam();
+void try_shutdown_steam();
+void try_unlock_achievement(const std::string& id);
+void try_clear_achievement(const std::string& id);
+void try_clear_all_achievements();
+bool is_steam_overlay_enabled();
+void shutdown_game();
+
+}  // namespace pellimor::help_lib
