@@ -8,6 +8,7 @@
 #include "autoplay/autopilot_tubby.hpp"
 #include "flow/level_controller.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/instrument_table.hpp"
 #include "frame/kinds.hpp"
 #include "instruments/instrument.hpp"
 #include "menus/pause_ui.hpp"
@@ -64,11 +65,10 @@ void trace(const std::string& line) {
     engine::log::info("autoplay: [" + std::to_string(engine::time::frame_count()) + "] " + line);
 }
 
-float ray_of(int instrument) { return instrument == 2 || instrument == 3 ? 3.0f : 5.5f; }
+float ray_of(int instrument) { return instrument_of(instrument).reach; }
 
 in::key key_of(int instrument) {
-  const in::key keys[] = {in::key::alpha0, in::key::alpha1, in::key::alpha2, in::key::alpha3, in::key::alpha4, in::key::alpha5};
-  return keys[instrument];
+  return static_cast<in::key>(static_cast<int>(in::key::alpha0) + (instrument_of(instrument).key - '0'));
 }
 
 float angle_between(const vec3& a, const vec3& b) {
@@ -173,12 +173,12 @@ bool autopilot::ends_step(thing_type k) { return kind_of(k).ends_step; }
 
 int autopilot::instrument_for(action a) {
   switch (a) {
-    case action::scan: return help_lib::c_weapon_scanner;
-    case action::grab: return help_lib::c_weapon_grabber;
-    case action::cut: return help_lib::c_weapon_cutter;
-    case action::burn: return help_lib::c_weapon_laser;
-    case action::flush: return help_lib::c_weapon_flusher;
-    default: return help_lib::c_weapon_none;
+    case action::scan: return instrument_id("scanner");
+    case action::grab: return instrument_id("grabber");
+    case action::cut: return instrument_id("cutter");
+    case action::burn: return instrument_id("laser");
+    case action::flush: return instrument_id("flusher");
+    default: return c_empty_hand;
   }
 }
 
@@ -334,19 +334,19 @@ void autopilot::play_frame() {
     run_task();
   else
     travel();
-  if (m_held == help_lib::c_weapon_laser && shell_in_the_line()) m_hands.set_fire(false);
+  if (m_held == instrument_id("laser") && shell_in_the_line()) m_hands.set_fire(false);
 }
 
 bool autopilot::shell_in_the_line() {
   // The shotgun shell goes off under the beam. The view may still turn a little this frame,
   // so anywhere near the crosshair counts.
-  auto* under = autopilot_eyes::under_crosshair(m_eye, m_forward, ray_of(help_lib::c_weapon_laser));
+  auto* under = autopilot_eyes::under_crosshair(m_eye, m_forward, ray_of(instrument_id("laser")));
   if (under && under->m_thing_type == thing_type::shotgun_shell) return true;
   for (auto* s : m_eyes.things()) {
     if (s->kind != thing_type::shotgun_shell) continue;
     const vec3 to = s->position - m_eye;
     const float d = glm::length(to);
-    if (d > ray_of(help_lib::c_weapon_laser) + 1.0f) continue;
+    if (d > ray_of(instrument_id("laser")) + 1.0f) continue;
     const float size = std::atan2(s->radius * 3.0f, std::max(d, 0.1f)) * engine::math::rad2deg;
     if (angle_between(m_forward, to) < c_shell_margin_degrees + size) return true;
   }

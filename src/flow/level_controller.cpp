@@ -4,6 +4,7 @@
 
 #include "audio/music_player.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/instrument_table.hpp"
 #include "frame/level_sequence.hpp"
 #include "frame/persistent_data.hpp"
 #include "frame/player_command.hpp"
@@ -48,9 +49,10 @@ void listen_for_focus() {
   });
 }
 
+// Along the row of the empty hand and the instruments, round at either end.
 int wrap_weapon(int id) {
-  if (id > help_lib::c_weapon_flusher) return help_lib::c_weapon_none;
-  if (id < help_lib::c_weapon_none) return help_lib::c_weapon_flusher;
+  if (id > c_instrument_count) return c_empty_hand;
+  if (id < c_empty_hand) return c_instrument_count;
   return id;
 }
 }  // namespace
@@ -74,7 +76,7 @@ void level_controller::start() {
     options->apply_game_options(m_cam_3d, m_raw_image_3d, m_cam_2d, m_raw_image_2d);
     options->refresh_language_strings();
   }
-  m_current_weapon = help_lib::c_weapon_none;
+  m_current_weapon = c_empty_hand;
   m_next_weapon = -1;
   if (engine::scene_manager::scene_count() == 1) {
     m_game_state = c_wait_for_scene_load;
@@ -206,9 +208,9 @@ void level_controller::play_state_update() {
 }
 
 int level_controller::read_switch_request(const player_command& command) const {
-  for (int i = help_lib::c_weapon_scanner; i <= help_lib::c_weapon_flusher; ++i)
+  for (int i = 1; i <= c_instrument_count; ++i)
     if ((command.instrument_keys >> i & 1u) && m_current_weapon != i) return i;
-  if ((command.instrument_keys & 1u) && m_current_weapon != help_lib::c_weapon_none) return help_lib::c_weapon_none;
+  if ((command.instrument_keys & 1u) && m_current_weapon != c_empty_hand) return c_empty_hand;
   if (command.instrument_step != 0) return wrap_weapon(m_current_weapon + command.instrument_step);
   return -1;
 }
@@ -217,7 +219,7 @@ void level_controller::start_switch() {
   m_weapon_switch_timer = help_lib::c_weapon_switch_time;
   m_switching_weapons = true;
   m_switch_target = m_next_weapon;
-  const bool hand_was_empty = m_current_weapon == help_lib::c_weapon_none;
+  const bool hand_was_empty = m_current_weapon == c_empty_hand;
   if (auto* out = instrument::find(m_current_weapon)) out->switch_weapon_out();
   if (auto* next = instrument::find(m_next_weapon)) next->switch_weapon_in(hand_was_empty);
   if (auto* card = weapon_text_ui::get()) {
@@ -233,7 +235,7 @@ void level_controller::end_switch() {
   if (m_next_weapon == m_switch_target) m_next_weapon = -1;
   m_switch_target = -1;
   if (auto* crosshair = crosshair_ui::get())
-    crosshair->game_object().set_active(m_current_weapon != help_lib::c_weapon_none);
+    crosshair->game_object().set_active(m_current_weapon != c_empty_hand);
   if (auto* desc = weapon_desc_ui::get()) {
     bool shown = false;
     desc->on_weapon_switch(m_current_weapon, shown);
@@ -314,7 +316,6 @@ void level_controller::tally() {
 
 namespace {
 const engine::registration<level_controller> k_level_controller("level_controller");
-const engine::ui::method_registration<level_step> k_on_click_weapon("OnClick_Weapon", &level_step::OnClick_Weapon);
 const engine::ui::method_registration<level_controller> k_on_click_pause("OnClick_Pause",
                                                                         &level_controller::OnClick_Pause);
 const engine::ui::method_registration<level_controller> k_pause_game("pause_game", &level_controller::pause_game);

@@ -23,14 +23,6 @@ namespace pellimor {
 
 namespace help_lib {
 
-// ---- Instruments ----
-inline constexpr int c_weapon_none = 0;
-inline constexpr int c_weapon_scanner = 1;
-inline constexpr int c_weapon_grabber = 2;
-inline constexpr int c_weapon_cutter = 3;
-inline constexpr int c_weapon_laser = 4;
-inline constexpr int c_weapon_flusher = 5;
-
 // ---- Physics layers ----
 inline constexpr int c_physics_layer_default = 0;
 inline constexpr int c_physics_layer_transparentfx = 1;

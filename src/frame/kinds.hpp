@@ -1,8 +1,9 @@
 #pragma once
 // What each kind of thing is and does, one record a kind (the table is in kinds.cpp): how the
-// jaws treat it, what it bursts into, how the cutter's blade and the laser's beam wear it down,
-// and what the autopilot does with it. The things, the instruments and the autopilot read their
-// rules here, so a new kind or a changed rule is one row.
+// jaws treat it, what it bursts into and what the autopilot does with it. The things, the
+// instruments and the autopilot read their rules here, so a new kind or a changed rule is one
+// row. How the instruments that wear things down (the cutter's blade, the laser's beam) treat
+// each kind is theirs, in the instrument table (instrument_table.hpp).
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -94,11 +95,6 @@ struct kind_record {
   std::array<gib_group, 2> gibs{};
   float gib_force = 4.0f;  // the speed the gibs are thrown at
   kind_splats splats = kind_splats::none;
-
-  // Under the instruments.
-  blade_spray spray = blade_spray::none;
-  wear_rule blade;
-  wear_rule beam;
 
   // The autopilot.
   kind_plan plan = kind_plan::by_hand;

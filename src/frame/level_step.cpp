@@ -1,11 +1,11 @@
 #include "frame/level_step.hpp"
 
-#include "frame/help_lib.hpp"
+#include "frame/instrument_table.hpp"
 
 namespace pellimor {
 
 void level_step::OnClick_Weapon(int index) {
-  if (index < help_lib::c_weapon_none || index > help_lib::c_weapon_flusher) return;
+  if (index < c_empty_hand || index > c_instrument_count) return;
   m_next_weapon = index;
 }
 

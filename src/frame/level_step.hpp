@@ -22,8 +22,8 @@ class level_step : public generic_singleton<level_step> {
   static constexpr int c_wait_state = 4;
   static constexpr int c_fade_out_state = 5;
 
-  // The instrument in hand, a help_lib::c_weapon_* index (c_weapon_none: empty hand); it changes
-  // only when a switch ends.
+  // The instrument in hand, its id in the instrument table (c_empty_hand: none); it changes only
+  // when a switch ends.
   int m_current_weapon = 0;
   // The instrument in hand, or the one being taken up while a switch is under way.
   int selected_weapon() const { return m_switching_weapons ? m_switch_target : m_current_weapon; }
@@ -45,7 +45,8 @@ class level_step : public generic_singleton<level_step> {
   // its wait state; closing it resumes play.
   void wait_for_panel() { m_game_state = c_wait_state; }
   void resume_play() { m_game_state = c_play_state; }
-  // On-screen instrument buttons: request instrument 0..5; the play state acts on it.
+  // The touch layout's instrument buttons: request an instrument by id (the empty hand
+  // included); the play state acts on it.
   void OnClick_Weapon(int index);
   // Ends the step; a second call while fading out restarts the delay before the tally.
   virtual void fade_out_to_next_level() = 0;

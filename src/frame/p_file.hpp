@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/instrument_table.hpp"
+
 namespace pellimor {
 
 // The saved form of the progress record ("pdata.colon"): one JSON object, members in this
@@ -16,7 +18,7 @@ struct p_file {
   std::array<int, 2> prog2{0, 0};
   std::array<int, 2> prog3{0, 0};
   std::array<int, 2> prog4{0, 0};
-  std::array<int, 5> wh{0, 0, 0, 0, 0};
+  std::array<int, c_description_slots> wh{};  // per instrument's save slot: description shown
   std::vector<int> sa;  // as read; the record checks its length
 
   // Pretty-printed JSON.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/generic_singleton.hpp"
+#include "frame/instrument_table.hpp"
 
 namespace pellimor {
 
@@ -15,7 +16,7 @@ class persistent_data : public generic_singleton<persistent_data> {
 
   int m_seq = 0;                               // level-sequence position, 0..25
   std::array<std::array<int, 2>, 5> m_prog{};  // per level: ailments cleared, ailments present
-  std::array<int, 5> m_wh{};                   // per instrument (id - 1): description shown
+  std::array<int, c_description_slots> m_wh{};  // per instrument's save slot: description shown
   std::vector<int> m_sa;                       // per object kind: scanned
 
   void awake() override;

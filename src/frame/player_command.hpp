@@ -22,10 +22,10 @@ struct player_command {
   // The devices' own fire, whichever layout is on: the right trigger when a gamepad is
   // connected, else the left mouse button. Holding it drops an instrument request.
   bool device_fire = false;
-  // Instrument requests this frame: the numbered keys pressed (bit i for instrument i; 0 and 6
-  // to 9 set bit 0, the empty hand), and a step along the row (+1 next, -1 previous) from the
-  // gamepad's east and west buttons or the mouse wheel. The keyboard and the mouse are not read
-  // while a gamepad is connected.
+  // Instrument requests this frame: the number keys pressed (bit i for the instrument of id i
+  // in the instrument table; a number no instrument has sets bit 0, the empty hand), and a step
+  // along the row (+1 next, -1 previous) from the gamepad's east and west buttons or the mouse
+  // wheel. The keyboard and the mouse are not read while a gamepad is connected.
   unsigned instrument_keys = 0;
   int instrument_step = 0;
   // A pause asked for: Escape, or start or select when a gamepad is connected.

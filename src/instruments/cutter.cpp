@@ -9,6 +9,7 @@
 #include "frame/particle_fx.hpp"
 #include "frame/sound_clips.hpp"
 #include "instruments/crosshair_ui.hpp"
+#include "instruments/instrument_fields.hpp"
 #include "instruments/instrument_lib.hpp"
 #include "instruments/particle_emission_controller.hpp"
 #include "menus/hint_link.hpp"
@@ -17,6 +18,7 @@
 #include "platform/core/time.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/render/material.hpp"
+#include "platform/render/render_fields.hpp"
 #include "platform/scene/scene_loader.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "things/shell.hpp"
@@ -196,11 +198,12 @@ void cutter::step_blade() {
                               engine::math::clamp01(m_blade_speed_mult) * c_blade_turn_rate * dt, engine::space::self);
 }
 
-// Health is seconds under the blade; what each kind does under it is its record's blade rule.
+// Health is seconds under the blade; what each kind does under it is the cutter's rule for it in
+// the instrument table.
 int cutter::cut(thing& th, const engine::raycast_hit& hit, bool& ended) {
-  const kind_record& kind = kind_of(th.m_thing_type);
-  const wear_rule& rule = kind.blade;
-  const int spray = spray_choice(kind.spray);
+  const kind_effect& effect = effect_of(c_weapon_id, th.m_thing_type);
+  const wear_rule& rule = effect.wear;
+  const int spray = spray_choice(effect.spray);
   if (rule.wince == wear_wince::at_point) th.on_damaged(hit.point);
   switch (rule.end) {
     case wear_end::none:
@@ -247,7 +250,7 @@ int cutter::spray_choice(blade_spray spray) {
   return c_play_particles_none;
 }
 
-bool cutter::can_harm(thing_type type) { return kind_of(type).blade.works; }
+bool cutter::can_harm(thing_type type) { return effect_of(c_weapon_id, type).wear.works; }
 
 void cutter::grind_wall(thing& wall, const engine::raycast_hit& hit) {
   wall.m_hp -= engine::time::delta();
@@ -343,5 +346,14 @@ void cutter::stop_all_sounds_and_particles() {
   stop_blade_sounds();
   transform().set_local_position(m_end_position);
 }
+
+namespace {
+const engine::registration<cutter> k_cutter("cutter", [](auto& f) {
+  held_instrument_fields(f);
+  f.field("m_material", &cutter::m_material);
+  f.field("m_clean_texture", &cutter::m_clean_texture);
+  f.field("m_bloody_texture", &cutter::m_bloody_texture);
+});
+}  // namespace
 
 }  // namespace pellimor

@@ -30,9 +30,9 @@ namespace pellimor {
 class particle_emission_controller;
 class thing;
 
-class cutter : public held_instrument<cutter, 3> {
+class cutter : public held_instrument<cutter, instrument_id("cutter")> {
  public:
-  static constexpr float c_raycast_distance = 3.0f;
+  static constexpr float c_raycast_distance = instrument_of(instrument_id("cutter")).reach;
   static constexpr float c_anim_time = 0.2f;
   static constexpr float c_blade_stop_short = 0.25f;
   static constexpr float c_spin_up_rate = 2.0f;

@@ -6,6 +6,7 @@
 #include "frame/kinds.hpp"
 #include "frame/particle_fx.hpp"
 #include "frame/sound_clips.hpp"
+#include "instruments/instrument_fields.hpp"
 #include "instruments/instrument_lib.hpp"
 #include "instruments/particle_emission_controller.hpp"
 #include "menus/hint_link.hpp"
@@ -118,5 +119,9 @@ void flusher::stop_all_sounds_and_particles() {
   instrument_lib::stop_servo();
   stop_particles();
 }
+
+namespace {
+const engine::registration<flusher> k_flusher("flusher", [](auto& f) { held_instrument_fields(f); });
+}  // namespace
 
 }  // namespace pellimor

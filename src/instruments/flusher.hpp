@@ -20,10 +20,10 @@ namespace pellimor {
 
 class particle_emission_controller;
 
-class flusher : public held_instrument<flusher, 5> {
+class flusher : public held_instrument<flusher, instrument_id("flusher")> {
  public:
   static constexpr float c_flush_volume = 0.7f;
-  static constexpr float c_ray_length = 5.5f;
+  static constexpr float c_ray_length = instrument_of(instrument_id("flusher")).reach;
   static constexpr float c_front_speed = 10.0f;
   static constexpr float c_turn_rate = 100.0f;
   static constexpr float c_wash_interval = 1.0f;

@@ -7,6 +7,7 @@
 #include "frame/help_lib.hpp"
 #include "frame/kinds.hpp"
 #include "frame/sound_clips.hpp"
+#include "instruments/instrument_fields.hpp"
 #include "instruments/instrument_lib.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/random.hpp"
@@ -294,5 +295,9 @@ void grabber::on_game_pause() {
 }
 
 void grabber::stop_all_sounds_and_particles() { on_game_pause(); }
+
+namespace {
+const engine::registration<grabber> k_grabber("grabber", [](auto& f) { held_instrument_fields(f); });
+}  // namespace
 
 }  // namespace pellimor

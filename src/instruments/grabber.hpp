@@ -23,9 +23,9 @@ namespace pellimor {
 class colon;
 class thing;
 
-class grabber : public held_instrument<grabber, 2> {
+class grabber : public held_instrument<grabber, instrument_id("grabber")> {
  public:
-  static constexpr float c_raycast_distance = 3.0f;
+  static constexpr float c_raycast_distance = instrument_of(instrument_id("grabber")).reach;
   static constexpr float c_grab_length_max = 1.666f;
   static constexpr float c_jaw_angle_max = 25.0f;
   static constexpr float c_anim_time = 0.2f;

@@ -3,18 +3,18 @@
 namespace pellimor {
 
 instrument* instrument::find(int _weapon_id) {
-  if (_weapon_id < 1 || _weapon_id > c_instrument_count) return nullptr;
+  if (!is_instrument(_weapon_id)) return nullptr;
   return s_instruments[static_cast<std::size_t>(_weapon_id)];
 }
 
 void instrument::attach(int _weapon_id, instrument* _instrument) {
-  if (_weapon_id < 1 || _weapon_id > c_instrument_count) return;
+  if (!is_instrument(_weapon_id)) return;
   s_instruments[static_cast<std::size_t>(_weapon_id)] = _instrument;
 }
 
 // As with the singletons, destroying any instance of an instrument empties its slot.
 void instrument::detach(int _weapon_id) {
-  if (_weapon_id < 1 || _weapon_id > c_instrument_count) return;
+  if (!is_instrument(_weapon_id)) return;
   s_instruments[static_cast<std::size_t>(_weapon_id)] = nullptr;
 }
 

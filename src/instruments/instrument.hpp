@@ -7,13 +7,12 @@
 #include <array>
 
 #include "frame/generic_singleton.hpp"
+#include "frame/instrument_table.hpp"
 
 namespace pellimor {
 
 class instrument {
  public:
-  static constexpr int c_instrument_count = 5;
-
   virtual ~instrument() = default;
 
   // A switch starts and this instrument is in hand: it starts to move out (called first).
@@ -28,7 +27,7 @@ class instrument {
   // The level fades out with it in hand.
   virtual void stop_all_sounds_and_particles() = 0;
 
-  // The live instrument with this identifier (1 scanner .. 5 flusher), or null.
+  // The live instrument with this id in the instrument table, or null.
   static instrument* find(int _weapon_id);
   // Called by instrument_component when an instrument is created and destroyed.
   static void attach(int _weapon_id, instrument* _instrument);
@@ -38,11 +37,11 @@ class instrument {
   static inline std::array<instrument*, c_instrument_count + 1> s_instruments{};
 };
 
-// The scene singleton of T, registered under its identifier.
+// The scene singleton of T, registered under its id in the instrument table.
 // An instrument that overrides awake or on_destroy calls this base's version first.
 template <class T, int WeaponId>
 class instrument_component : public generic_singleton<T>, public instrument {
-  static_assert(WeaponId >= 1 && WeaponId <= c_instrument_count);
+  static_assert(is_instrument(WeaponId));
 
  public:
   static constexpr int c_weapon_id = WeaponId;

@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "frame/help_lib.hpp"
 #include "frame/level_step.hpp"
+#include "platform/scene/scene_loader.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 
@@ -14,8 +18,20 @@ instrument_bar_ui* instrument_bar_ui::s_instance = nullptr;
 
 void instrument_bar_ui::awake() {
   s_instance = this;
-  for (std::size_t i = 0; i < m_buttons.size(); ++i)
-    m_buttons[i] = help_lib::find_component<engine::ui::image>(transform(), "weapon_" + std::to_string(i));
+  for (const auto& r : k_instruments) {
+    const nlohmann::json button = {{"name", "weapon_" + std::to_string(r.id)},
+                                   {"template", c_button_template},
+                                   {"components", {{{"type", "image"}, {"m_sprite", std::string(r.icon)}}}}};
+    auto& o = engine::instantiate_json(button, "the instrument bar", &transform());
+    if (auto* rt = o.get_component<engine::ui::rect_transform>())
+      rt->set_anchored_position(rt->anchored_position() -
+                                engine::vec2(c_button_spacing * static_cast<float>(c_instrument_count - r.id), 0.0f));
+    if (auto* b = o.get_component<engine::ui::button>())
+      b->on_click().add_listener([id = r.id] {
+        if (auto* step = level_step::get()) step->OnClick_Weapon(id);
+      });
+    m_buttons[static_cast<std::size_t>(r.id)] = o.get_component<engine::ui::image>();
+  }
   m_mark = help_lib::find_component<engine::ui::rect_transform>(transform(), "selected");
 }
 

@@ -3,11 +3,15 @@
 // being taken up): a bright ring behind its button and the others dimmed, so the player sees
 // at a glance what the fire button will do.
 //
-// In a scene: on the row's object, whose children "weapon_0" .. "weapon_5" are the buttons
-// (images) and "selected" is the mark (an image the size of a button, drawn behind them).
-// See assets/gameobjects/touch/touch_layout.json.
+// In a scene: on the row's object, whose child "selected" is the mark (an image the size of a
+// button). When it is created the row makes one button a record of the instrument table, the
+// empty hand first, from the template "gameobjects/touch/weapon_button" with the record's icon:
+// children "weapon_0" .. "weapon_N" after the mark, so drawn over it, the last where the
+// template stands and each one before it c_button_spacing further left. A tap on a button asks
+// the level step for its instrument. See assets/gameobjects/touch/touch_layout.json.
 #include <array>
 
+#include "frame/instrument_table.hpp"
 #include "platform/scene/component.hpp"
 
 namespace engine {
@@ -23,8 +27,10 @@ namespace pellimor {
 class instrument_bar_ui : public engine::component {
  public:
   static constexpr float c_dimmed_alpha = 0.5f;
+  static constexpr float c_button_spacing = 80.0f;
+  static constexpr const char* c_button_template = "gameobjects/touch/weapon_button";
 
-  std::array<engine::ui::image*, 6> m_buttons{};
+  std::array<engine::ui::image*, k_instruments.size()> m_buttons{};
   engine::ui::rect_transform* m_mark = nullptr;
   int m_marked = -2;  // the instrument marked now; -2 before the first frame
 

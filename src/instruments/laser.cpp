@@ -9,6 +9,7 @@
 #include "frame/particle_fx.hpp"
 #include "frame/sound_clips.hpp"
 #include "instruments/crosshair_ui.hpp"
+#include "instruments/instrument_fields.hpp"
 #include "instruments/instrument_lib.hpp"
 #include "instruments/particle_emission_controller.hpp"
 #include "menus/hint_link.hpp"
@@ -118,11 +119,12 @@ void laser::on_weapon_state_update() {
   refresh_beam_effects();
 }
 
-bool laser::can_burn(thing_type type) { return kind_of(type).beam.works; }
+bool laser::can_burn(thing_type type) { return effect_of(c_weapon_id, type).wear.works; }
 
-// Health is seconds under the full beam; what each kind does under it is its record's beam rule.
+// Health is seconds under the full beam; what each kind does under it is the laser's rule for it
+// in the instrument table.
 void laser::burn(thing& th, const engine::raycast_hit& hit, bool& ended) {
-  const wear_rule& rule = kind_of(th.m_thing_type).beam;
+  const wear_rule& rule = effect_of(c_weapon_id, th.m_thing_type).wear;
   if (rule.wince == wear_wince::at_point) th.on_damaged(hit.point);
   if (rule.end == wear_end::none) return;
   th.m_hp -= engine::time::delta();
@@ -214,5 +216,9 @@ void laser::stop_all_sounds_and_particles() {
   instrument_lib::set_emission(m_smoke, 0.0f);
   instrument_lib::set_emission(m_sparks, 0.0f);
 }
+
+namespace {
+const engine::registration<laser> k_laser("laser", [](auto& f) { held_instrument_fields(f); });
+}  // namespace
 
 }  // namespace pellimor

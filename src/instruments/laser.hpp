@@ -26,11 +26,11 @@ namespace pellimor {
 class particle_emission_controller;
 class thing;
 
-class laser : public held_instrument<laser, 4> {
+class laser : public held_instrument<laser, instrument_id("laser")> {
  public:
   static constexpr float c_laser_width = 0.11f;
   static constexpr float c_spin_up_time_max = 0.15f;
-  static constexpr float c_ray_length = 5.5f;
+  static constexpr float c_ray_length = instrument_of(instrument_id("laser")).reach;
   static constexpr float c_turn_rate = 100.0f;
   static constexpr float c_colon_hp = 1.5f;
   static constexpr float c_scorch_radius = 1.25f;

@@ -10,6 +10,7 @@
 #include "frame/level_step.hpp"
 #include "frame/persistent_data.hpp"
 #include "frame/sound_clips.hpp"
+#include "instruments/instrument_fields.hpp"
 #include "instruments/instrument_lib.hpp"
 #include "instruments/scan_progress_ui.hpp"
 #include "menus/hint_link.hpp"
@@ -202,5 +203,12 @@ void scanner::stop_all_sounds_and_particles() {
   instrument_lib::stop_servo();
   refresh_spin_up_effects(0.0f);
 }
+
+namespace {
+const engine::registration<scanner> k_scanner("scanner", [](auto& f) {
+  held_instrument_fields(f);
+  f.field("m_light_colour", &scanner::m_light_colour);
+});
+}  // namespace
 
 }  // namespace pellimor

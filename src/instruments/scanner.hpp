@@ -24,10 +24,10 @@ class transform;
 
 namespace pellimor {
 
-class scanner : public held_instrument<scanner, 1> {
+class scanner : public held_instrument<scanner, instrument_id("scanner")> {
  public:
   static constexpr float c_spin_up_time_max = 0.75f;
-  static constexpr float c_ray_length = 5.5f;
+  static constexpr float c_ray_length = instrument_of(instrument_id("scanner")).reach;
   // How long the aim may slip off the thing being scanned, onto the wall or into nothing, and
   // the scan go on as if it had not.
   static constexpr float c_slip_grace = 0.35f;

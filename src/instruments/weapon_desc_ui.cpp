@@ -1,6 +1,7 @@
 #include "instruments/weapon_desc_ui.hpp"
 
 #include "frame/help_lib.hpp"
+#include "frame/instrument_table.hpp"
 #include "frame/level_step.hpp"
 #include "frame/persistent_data.hpp"
 #include "instruments/instrument_bar_ui.hpp"
@@ -92,10 +93,11 @@ int weapon_desc_ui::weapon_button_under_pointer() {
 
 void weapon_desc_ui::on_weapon_switch(int _current_weapon, bool& _show_desc_ui) {
   _show_desc_ui = false;
-  if (_current_weapon < help_lib::c_weapon_scanner || _current_weapon > help_lib::c_weapon_flusher) return;
+  const int slot = instrument_of(_current_weapon).save_slot;
+  if (!is_instrument(_current_weapon) || slot < 0) return;
   auto* pd = persistent_data::get();
   if (!pd) return;
-  int& shown = pd->m_wh[static_cast<std::size_t>(_current_weapon - 1)];
+  int& shown = pd->m_wh[static_cast<std::size_t>(slot)];
   if (shown != 0) return;
   shown = 1;
   refresh_language_strings(_current_weapon);
@@ -111,8 +113,9 @@ void weapon_desc_ui::on_weapon_switch(int _current_weapon, bool& _show_desc_ui) 
 void weapon_desc_ui::refresh_language_strings(int _weapon_index) {
   const auto* strings = language_strings::get();
   if (!strings) return;
-  if (m_header) m_header->set_text(entry(strings->m_weapon_names, _weapon_index));
-  if (m_desc) m_desc->set_text(entry(strings->m_instrument_desc, _weapon_index - 1));
+  const auto& record = instrument_of(_weapon_index);
+  if (m_header) m_header->set_text(entry(strings->m_weapon_names, record.name_string));
+  if (m_desc) m_desc->set_text(entry(strings->m_instrument_desc, record.desc_string));
   if (m_continue) m_continue->set_text(entry(strings->m_pause_menu, 0));
 }
 

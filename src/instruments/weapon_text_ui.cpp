@@ -1,6 +1,7 @@
 #include "instruments/weapon_text_ui.hpp"
 
 #include "frame/help_lib.hpp"
+#include "frame/instrument_table.hpp"
 #include "platform/core/time.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -36,7 +37,7 @@ void weapon_text_ui::set_weapon(int _next_weapon, bool _current_weapon_is_none) 
   const auto* strings = language_strings::get();
   if (m_text && strings) {
     const auto& names = strings->m_weapon_names[help_lib::get_current_language()];
-    const auto index = static_cast<std::size_t>(_next_weapon);
+    const auto index = static_cast<std::size_t>(instrument_of(_next_weapon).name_string);
     m_text->set_text(index < names.size() ? names[index] : std::string());
   }
 }

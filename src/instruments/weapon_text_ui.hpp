@@ -27,7 +27,7 @@ class weapon_text_ui : public generic_singleton<weapon_text_ui> {
   // Game time (s) the current c_*_state began.
   float m_start_time = 0.0f;
   int m_state = c_wait_state;
-  // The instrument named, a help_lib::c_weapon_* index.
+  // The instrument named, its id in the instrument table.
   int m_weapon_index = 0;
   engine::ui::text* m_text = nullptr;
   // The text's rect, moved up by c_rise from c_low_y.

@@ -1,5 +1,6 @@
 #include "view/player_input.hpp"
 
+#include "frame/instrument_table.hpp"
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
 #include "view/btn_fire.hpp"
@@ -75,12 +76,14 @@ void read_requests(player_command& c) {
   }
   if (in::keyboard_present()) {
     c.pause = in::get_key_down(in::key::escape);
-    const in::key numbered[] = {in::key::alpha1, in::key::alpha2, in::key::alpha3, in::key::alpha4, in::key::alpha5};
-    for (unsigned i = 0; i < 5; ++i)
-      if (in::get_key_down(numbered[i])) c.instrument_keys |= 1u << (i + 1);
-    // 0 and 6 to 9 put the instrument away.
-    for (auto k : {in::key::alpha0, in::key::alpha6, in::key::alpha7, in::key::alpha8, in::key::alpha9})
-      if (in::get_key_down(k)) c.instrument_keys |= 1u;
+    // Each instrument's number key takes it up; a number no instrument has puts it away.
+    for (char digit = '0'; digit <= '9'; ++digit) {
+      if (!in::get_key_down(static_cast<in::key>(static_cast<int>(in::key::alpha0) + (digit - '0')))) continue;
+      int id = c_empty_hand;
+      for (const auto& r : k_instruments)
+        if (r.key == digit) id = r.id;
+      c.instrument_keys |= 1u << id;
+    }
   }
   if (in::mouse_present()) {
     const float wheel = in::mouse_scroll().y;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/instrument_table.hpp"
 #include "frame/kinds.hpp"
 
 using pellimor::kind_of;
@@ -91,8 +92,17 @@ char end_of(const pellimor::wear_rule& r) {
   return ".WGSC"[static_cast<int>(r.end)];
 }
 
+const pellimor::kind_effect& blade_of(const kind_record& k) {
+  return pellimor::effect_of(pellimor::instrument_id("cutter"), k.kind);
+}
+const pellimor::kind_effect& beam_of(const kind_record& k) {
+  return pellimor::effect_of(pellimor::instrument_id("laser"), k.kind);
+}
+
+// What the cutter and the laser do to it, from the instrument table, and the autopilot's plan.
 std::string instruments_of(const kind_record& k) {
-  return {".bmfc"[static_cast<int>(k.spray)], end_of(k.blade), end_of(k.beam), ".cbfvl"[static_cast<int>(k.plan)]};
+  return {".bmfc"[static_cast<int>(blade_of(k).spray)], end_of(blade_of(k).wear), end_of(beam_of(k).wear),
+          ".cbfvl"[static_cast<int>(k.plan)]};
 }
 
 std::string extras_of(const kind_record& k) {
@@ -142,12 +152,13 @@ TEST(kinds, what_the_autopilot_cuts_the_blade_bursts_and_what_it_burns_the_beam_
     const kind_record& k = kind_of(static_cast<thing_type>(v));
     SCOPED_TRACE(std::string(k.name));
     if (k.plan == pellimor::kind_plan::cut) {
-      EXPECT_EQ(k.blade.end, pellimor::wear_end::gib);
-      EXPECT_TRUE(k.blade.works);
+      EXPECT_EQ(blade_of(k).wear.end, pellimor::wear_end::gib);
+      EXPECT_TRUE(blade_of(k).wear.works);
     }
     if (k.plan == pellimor::kind_plan::burn) {
-      EXPECT_TRUE(k.beam.end == pellimor::wear_end::gib || k.beam.end == pellimor::wear_end::cauterise);
-      EXPECT_TRUE(k.beam.works);
+      const auto& beam = beam_of(k).wear;
+      EXPECT_TRUE(beam.end == pellimor::wear_end::gib || beam.end == pellimor::wear_end::cauterise);
+      EXPECT_TRUE(beam.works);
     }
   }
 }
@@ -183,7 +194,7 @@ TEST(kinds, wear_details) {
   };
   for (const auto& c : cases) {
     const kind_record& k = kind_of(c.kind);
-    const auto& r = c.beam ? k.beam : k.blade;
+    const auto& r = (c.beam ? beam_of(k) : blade_of(k)).wear;
     SCOPED_TRACE(std::string(k.name) + (c.beam ? " under the beam" : " under the blade"));
     EXPECT_EQ(r.wince, c.wince);
     EXPECT_EQ(r.past_zero, c.past_zero);

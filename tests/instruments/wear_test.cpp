@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/help_lib.hpp"
+#include "frame/instrument_table.hpp"
 #include "frame/kinds.hpp"
 #include "instruments/crosshair_ui.hpp"
 #include "instruments_fixture.hpp"
@@ -48,7 +49,7 @@ worn wear(int weapon, const kind_record& k) {
 void expect_worn_as_recorded(int weapon, crosshair_answer otherwise) {
   for (int v = 0; v < pellimor::c_kind_count; ++v) {
     const kind_record& k = kind_of(static_cast<thing_type>(v));
-    const wear_rule& r = weapon == 3 ? k.blade : k.beam;
+    const wear_rule& r = pellimor::effect_of(weapon, k.kind).wear;
     SCOPED_TRACE(std::string(k.name));
     const worn w = wear(weapon, k);
     EXPECT_EQ(w.drained, r.end != wear_end::none);
