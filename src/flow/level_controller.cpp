@@ -1,7 +1,5 @@
 #include "flow/level_controller.hpp"
 
-#include <charconv>
-
 #include "audio/music_player.hpp"
 #include "frame/help_lib.hpp"
 #include "frame/instrument_table.hpp"
@@ -95,20 +93,9 @@ std::string level_controller::gameplay_scene_name() {
   const auto& launch = engine::current_launch();
   if (launch.has("--gameplay-scene")) return launch.value("--gameplay-scene");
   const auto& entry = help_lib::get_level_sequence();
-  if (entry.size() >= 2 && entry[0] == "level_base_scene") return entry[1];
+  if (!entry.gameplay_scene.empty()) return entry.gameplay_scene;
   engine::log::warning(std::string("level_base_scene outside the level sequence: playing ") + c_dev_gameplay_scene);
   return c_dev_gameplay_scene;
-}
-
-int level_controller::level_index_of(const std::vector<std::string>& entry) {
-  if (entry.empty()) return -1;
-  const std::size_t at = entry[0] == "level_base_scene" ? 2 : 1;
-  if (entry.size() <= at) return -1;
-  const std::string& text = entry[at];
-  int level = -1;
-  auto r = std::from_chars(text.data(), text.data() + text.size(), level);
-  if (r.ec != std::errc() || r.ptr != text.data() + text.size() || level < 0 || level > 4) return -1;
-  return level;
 }
 
 engine::routine level_controller::load_scn() {
@@ -295,7 +282,7 @@ void level_controller::tally() {
   engine::log::info("tally: " + std::to_string(cleared) + " of " + std::to_string(total) + " ailments cleared");
 
   auto* pd = persistent_data::get();
-  const int level = level_index_of(help_lib::get_level_sequence());
+  const int level = help_lib::get_level_sequence().level;
   if (level < 0) engine::log::warning("level step outside the level sequence: its ailments are not counted");
   if (pd) {
     if (level >= 0) {
@@ -307,11 +294,9 @@ void level_controller::tally() {
     pd->m_seq += 1;
     pd->write_p_file();
   }
-  const auto& next = help_lib::get_level_sequence();
-  if (next[0] == "level_base_scene")
-    engine::scene_manager::load_scene("level_base_scene");
-  else
-    engine::scene_manager::load_scene("loading_screen_scene");
+  // The next step straight away; a dialogue after the loading screen.
+  const bool step_next = help_lib::get_level_sequence().scene == "level_base_scene";
+  engine::scene_manager::load_scene(step_next ? "level_base_scene" : "loading_screen_scene");
 }
 
 namespace {

@@ -67,9 +67,6 @@ class level_controller : public level_step {
   // The gameplay scene this step adds: the --gameplay-scene launch option, else the current
   // level-sequence entry's, else (base scene started outside the sequence) the development step.
   static std::string gameplay_scene_name();
-  // The level index 0..4 of a level-sequence entry: third in gameplay entries, second in the
-  // others; -1 when it has none (the final scene) or it is not a level number.
-  static int level_index_of(const std::vector<std::string>& entry);
   // The window lost focus or the app went to the background: pause at the next play frame, as
   // a gamepad disconnection does. Regaining focus first cancels it.
   void on_focus_changed(bool focused);

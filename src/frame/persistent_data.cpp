@@ -30,9 +30,10 @@ void persistent_data::read_p_file() {
     f = p_file::from_json_text(*text, &why);
     // A position outside the sequence cannot be resumed: a new game, keeping the scan record,
     // and the file is kept for the player.
-    if (f && (f->seq < 0 || f->seq >= static_cast<int>(help_lib::s_level_sequence.size()))) {
+    const auto positions = help_lib::level_sequence().size();
+    if (f && (f->seq < 0 || f->seq >= static_cast<int>(positions))) {
       why = "seq " + std::to_string(f->seq) + " is outside the game's 0.." +
-            std::to_string(help_lib::s_level_sequence.size() - 1);
+            std::to_string(positions - 1);
       if (f->sa.size() == static_cast<std::size_t>(c_kind_count)) m_sa = f->sa;
       f.reset();
     }

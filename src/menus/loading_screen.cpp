@@ -50,8 +50,7 @@ void loading_screen::update() {
     m_loading->game_object().set_active(true);
   if (elapsed > c_duration) {
     set_enabled(false);
-    const auto& entry = help_lib::get_level_sequence();
-    if (!entry.empty()) engine::scene_manager::load_scene(entry.front());
+    engine::scene_manager::load_scene(help_lib::get_level_sequence().scene);
   }
 }
 

@@ -1,7 +1,5 @@
 #include "story/level_outcome.hpp"
 
-#include <charconv>
-
 namespace pellimor {
 
 float level_outcome::percentage(const std::array<int, 2>& prog) {
@@ -23,14 +21,7 @@ int level_outcome::count_good_levels(std::array<std::array<int, 2>, 5>& prog) {
   return good;
 }
 
-int level_outcome::level_index_of(const std::vector<std::string>& entry) {
-  if (entry.size() < 2) return 0;
-  int v = 0;
-  const std::string& s = entry[1];
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size() || v < 0 || v > 4) return 0;
-  return v;
-}
+int level_outcome::level_index_of(const sequence_entry& entry) { return entry.level < 0 ? 0 : entry.level; }
 
 std::string level_outcome::outro_asset(int level_index, int outcome) {
   const std::string level = "level_" + std::to_string(level_index + 1);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/level_sequence.hpp"
+
 namespace pellimor {
 
 // How a level went, from its progress entry [cleared, total]: good above 71 % cleared, bad
@@ -23,9 +25,8 @@ class level_outcome {
   static float percentage(const std::array<int, 2>& prog);
   // The number of good levels among the five entries (each total raised as above).
   static int count_good_levels(std::array<std::array<int, 2>, 5>& prog);
-  // The level index of a level-sequence entry (its second text, "0".."4"); a damaged entry
-  // counts as the first level.
-  static int level_index_of(const std::vector<std::string>& entry);
+  // The level index of a level-sequence entry; an entry of no level counts as the first.
+  static int level_index_of(const sequence_entry& entry);
   // The language asset a level's closing dialogue comes from, for the log.
   static std::string outro_asset(int level_index, int outcome);
 };

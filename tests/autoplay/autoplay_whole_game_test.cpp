@@ -32,8 +32,8 @@ constexpr int c_game_frame_budget = 160000;  // the whole game takes about 11500
 
 std::vector<std::string> gameplay_steps() {
   std::vector<std::string> out;
-  for (const auto& entry : help_lib::s_level_sequence)
-    if (entry.size() == 3 && entry[0] == "level_base_scene") out.push_back(entry[1]);
+  for (const auto& entry : help_lib::level_sequence())
+    if (!entry.gameplay_scene.empty()) out.push_back(entry.gameplay_scene);
   return out;
 }
 
@@ -88,7 +88,7 @@ TEST(autoplay_whole_game, from_new_game_to_the_end_and_back_to_the_menu) {
 
   const auto& progress = r.progress;
   ASSERT_FALSE(progress.is_discarded());
-  EXPECT_EQ(progress["seq"], static_cast<int>(help_lib::s_level_sequence.size()) - 1) << "the final scene stays the place";
+  EXPECT_EQ(progress["seq"], static_cast<int>(help_lib::level_sequence().size()) - 1) << "the final scene stays the place";
   int good = 0;
   for (int level = 0; level < 5; ++level) {
     const auto& prog = progress["prog" + std::to_string(level)];

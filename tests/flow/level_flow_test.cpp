@@ -135,11 +135,8 @@ TEST(level_index, comes_from_the_sequence_entry) {
     int seq, level;
   } cases[] = {{2, 0}, {4, 0}, {8, 1}, {14, 2}, {17, 3}, {24, 4}, {1, 0}, {11, 2}, {25, -1}};
   for (auto& c : cases)
-    EXPECT_EQ(level_controller::level_index_of(pellimor::help_lib::s_level_sequence[static_cast<std::size_t>(c.seq)]),
-              c.level)
+    EXPECT_EQ(pellimor::help_lib::level_sequence()[static_cast<std::size_t>(c.seq)].level, c.level)
         << "sequence position " << c.seq;
-  EXPECT_EQ(level_controller::level_index_of({"level_base_scene", "x", "7"}), -1);
-  EXPECT_EQ(level_controller::level_index_of({"level_base_scene", "x", "2a"}), -1);
 }
 
 }  // namespace

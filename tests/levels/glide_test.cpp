@@ -23,8 +23,8 @@ namespace help_lib = pellimor::help_lib;
 
 std::vector<std::string> glide_steps() {
   std::vector<std::string> out;
-  for (const auto& entry : help_lib::s_level_sequence)
-    if (entry.size() == 3 && entry[0] == "level_base_scene") out.push_back(entry[1]);
+  for (const auto& entry : help_lib::level_sequence())
+    if (!entry.gameplay_scene.empty()) out.push_back(entry.gameplay_scene);
   return out;
 }
 

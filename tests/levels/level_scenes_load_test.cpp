@@ -24,8 +24,8 @@ using pellimor::level_controller;
 
 std::vector<std::string> gameplay_steps() {
   std::vector<std::string> out;
-  for (const auto& entry : help_lib::s_level_sequence)
-    if (entry.size() == 3 && entry[0] == "level_base_scene") out.push_back(entry[1]);
+  for (const auto& entry : help_lib::level_sequence())
+    if (!entry.gameplay_scene.empty()) out.push_back(entry.gameplay_scene);
   return out;
 }
 

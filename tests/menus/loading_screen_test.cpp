@@ -26,7 +26,7 @@ TEST(loading_screen, shows_its_caption_after_two_and_a_half_seconds_and_loads_th
   engine::headless_world w(tenth());
   menus_test::tiny_scenes scenes(w.data_dir());
   w.load_scene("loading_screen_scene");
-  const std::string next = pellimor::help_lib::get_level_sequence().front();
+  const std::string next = pellimor::help_lib::get_level_sequence().scene;
   scenes.add(next);
   auto* caption = engine::world::instance().find("/2d_canvas/loading");
   ASSERT_NE(caption, nullptr);
