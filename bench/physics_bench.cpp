@@ -23,7 +23,7 @@ constexpr int sides = 40;
 constexpr int rings = 500;  // 20,000 vertices
 constexpr float radius = 2.0f;
 constexpr float ring_step = 0.2f;
-constexpr std::uint32_t scan_mask = 2057;
+constexpr std::uint32_t scan_mask = 2057;  // the layers "default" (0), "colon" (3) and "obstruction" (11), as the instruments aim
 
 vec3 axis_at(float z) { return {3.0f * std::sin(z / 15.0f), 0.0f, z}; }
 

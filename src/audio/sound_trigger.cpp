@@ -2,6 +2,7 @@
 
 #include "audio/trigger_volume.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/physics_layers.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/time.hpp"
 #include "settings/help_lib_settings.hpp"
@@ -20,7 +21,7 @@ void sound_trigger::on_trigger_enter(engine::collider&) {
   m_as->set_volume(m_as->volume() * help_lib::get_sound_volume());
   m_as->play();
   m_state = c_fired;
-  game_object().set_layer(help_lib::c_physics_layer_ignore_raycast);
+  game_object().set_layer(physics_layers::ignore_raycast());
   m_start_time = engine::time::now();
 }
 

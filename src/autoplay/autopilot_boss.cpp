@@ -4,6 +4,7 @@
 
 #include "boss/funny_5_3.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/physics_layers.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -50,7 +51,7 @@ bool autopilot_boss::beyond_the_wall(const autopilot_eyes::seen& s, const vec3& 
   const float len = glm::length(d);
   if (len < 0.5f) return false;
   engine::raycast_hit hit;
-  if (!engine::physics::raycast(centre, d / len, len, help_lib::c_scan_mask, hit) || !hit.collider) return false;
+  if (!engine::physics::raycast(centre, d / len, len, physics_layers::aim_mask(), hit) || !hit.collider) return false;
   // Well short of it, and the colon itself: a fold in front of a thing on the wall is not enough.
   if (hit.distance > len - 0.4f) return false;
   const thing* wall = hit.collider->game_object().get_component_in_parent<thing>();

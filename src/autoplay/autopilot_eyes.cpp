@@ -4,6 +4,7 @@
 
 #include "frame/help_lib.hpp"
 #include "frame/kinds.hpp"
+#include "frame/physics_layers.hpp"
 #include "instruments/instrument_lib.hpp"
 #include "instruments/weapon_desc_ui.hpp"
 #include "menus/fade_from_black_graphic.hpp"
@@ -62,7 +63,7 @@ bool autopilot_eyes::clear_line(const vec3& eye, const vec3& point, const thing*
   const float len = glm::length(d);
   if (len < 1e-3f) return true;
   engine::raycast_hit hit;
-  if (!engine::physics::raycast(eye, d / len, len, help_lib::c_scan_mask, hit)) return true;
+  if (!engine::physics::raycast(eye, d / len, len, physics_layers::aim_mask(), hit)) return true;
   if (hit.distance >= len - 0.25f) return true;
   if (!hit.collider) return false;
   return hit.collider->game_object().get_component_in_parent<thing>() == target;
@@ -70,7 +71,7 @@ bool autopilot_eyes::clear_line(const vec3& eye, const vec3& point, const thing*
 
 thing* autopilot_eyes::under_crosshair(const vec3&, const vec3&, float reach) {
   // What the instruments would act on, aim assist and all.
-  const auto aim = instrument_lib::look(reach, help_lib::c_scan_mask);
+  const auto aim = instrument_lib::look(reach, physics_layers::aim_mask());
   return aim.hit ? instrument_lib::thing_of(aim.info) : nullptr;
 }
 

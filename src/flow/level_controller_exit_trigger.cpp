@@ -2,6 +2,7 @@
 
 #include "flow/level_controller.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/physics_layers.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/scene/registry.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -9,7 +10,7 @@
 namespace pellimor {
 
 void level_controller_exit_trigger::awake() {
-  game_object().set_layer(help_lib::c_physics_layer_tutorial_trigger);
+  game_object().set_layer(physics_layers::tutorial_trigger());
   for (auto* c : game_object().get_components<engine::collider>()) c->set_is_trigger(true);
 }
 

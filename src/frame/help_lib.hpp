@@ -23,22 +23,6 @@ namespace pellimor {
 
 namespace help_lib {
 
-// ---- Physics layers ----
-inline constexpr int c_physics_layer_default = 0;
-inline constexpr int c_physics_layer_transparentfx = 1;
-inline constexpr int c_physics_layer_ignore_raycast = 2;
-inline constexpr int c_physics_layer_colon = 3;
-inline constexpr int c_physics_layer_water = 4;
-inline constexpr int c_physics_layer_ui = 5;
-inline constexpr int c_physics_layer_doctor = 6;
-inline constexpr int c_physics_layer_patient = 7;
-inline constexpr int c_physics_layer_camera = 8;
-inline constexpr int c_physics_layer_scan_results = 9;
-inline constexpr int c_physics_layer_tutorial_trigger = 10;
-inline constexpr int c_physics_layer_obstruction = 11;
-// The instruments' aiming rays see the default, colon and obstruction layers.
-inline constexpr int c_scan_mask = 2057;
-
 // ---- Timing, rendering and colon ----
 inline constexpr float c_weapon_switch_time = 0.5f;
 inline constexpr float c_scan_time_max = 5.0f;

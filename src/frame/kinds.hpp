@@ -84,7 +84,7 @@ struct kind_record {
   bool start_plucked = false;  // loose from the start; put back if it falls through the wall
   bool winces_in_jaws = false; // on_damaged() when the jaws close on it
   kind_material material = kind_material::none;
-  int layer = 0;                  // physics layer of its colliders
+  std::string_view layer = "default";  // the physics layer of its colliders, by name
   bool ailment = true;            // counted in the level's tally of ailments
   bool flushes_in_place = false;  // the flusher takes it though it is never loose
 
@@ -108,7 +108,7 @@ struct kind_record {
 inline constexpr int c_kind_count = 45;
 
 // The record of a kind; `none` and any value outside the table get a record that does nothing,
-// lies on layer 0 and counts as an ailment.
+// lies on the default layer and counts as an ailment.
 const kind_record& kind_of(thing_type t);
 // The first kind whose name the object's name contains, compound names tested first (so
 // "polyp_gib" before "polyp", "pearl" before "ear"); none when no kind's name is in it.

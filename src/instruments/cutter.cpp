@@ -7,6 +7,7 @@
 #include "frame/help_lib.hpp"
 #include "frame/kinds.hpp"
 #include "frame/particle_fx.hpp"
+#include "frame/physics_layers.hpp"
 #include "frame/sound_clips.hpp"
 #include "instruments/crosshair_ui.hpp"
 #include "instruments/instrument_fields.hpp"
@@ -109,7 +110,7 @@ particle_emission_controller* cutter::emitter(int choice) const {
 void cutter::on_weapon_state_update() {
   bool pressed = false, held = false, released = false;
   view_lib::get_fire_button_input(pressed, held, released);
-  const auto aim = instrument_lib::cast(c_raycast_distance, help_lib::c_scan_mask);
+  const auto aim = instrument_lib::cast(c_raycast_distance, physics_layers::aim_mask());
   int choice = c_play_particles_none;
   crosshair_answer answer = crosshair_answer::none;
 

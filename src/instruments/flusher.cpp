@@ -5,6 +5,7 @@
 #include "frame/help_lib.hpp"
 #include "frame/kinds.hpp"
 #include "frame/particle_fx.hpp"
+#include "frame/physics_layers.hpp"
 #include "frame/sound_clips.hpp"
 #include "instruments/instrument_fields.hpp"
 #include "instruments/instrument_lib.hpp"
@@ -48,7 +49,7 @@ void flusher::stop_particles() {
 void flusher::on_weapon_state_update() {
   bool pressed = false, held = false, released = false;
   view_lib::get_fire_button_input(pressed, held, released);
-  const auto aim = instrument_lib::cast(c_ray_length, help_lib::c_scan_mask);
+  const auto aim = instrument_lib::cast(c_ray_length, physics_layers::aim_mask());
   const float c = aim.hit ? aim.info.distance : c_ray_length;
   instrument_lib::set_crosshair(aim.hit);
   instrument_lib::place_target(m_target, c);

@@ -6,6 +6,7 @@
 #include "colon/colon.hpp"
 #include "frame/help_lib.hpp"
 #include "frame/kinds.hpp"
+#include "frame/physics_layers.hpp"
 #include "frame/sound_clips.hpp"
 #include "instruments/instrument_fields.hpp"
 #include "instruments/instrument_lib.hpp"
@@ -65,7 +66,7 @@ void grabber::on_weapon_state_update() {
   bool pressed = false, held = false, released = false;
   view_lib::get_fire_button_input(pressed, held, released);
   const bool carrying = m_active_thing && m_active_thing->m_is_grabbed;
-  const std::uint32_t mask = carrying ? (1u << help_lib::c_physics_layer_colon) : help_lib::c_scan_mask;
+  const std::uint32_t mask = carrying ? physics_layers::only(physics_layers::colon()) : physics_layers::aim_mask();
   const auto aim = instrument_lib::cast(c_raycast_distance, mask);
 
   if (pressed && !m_is_deforming_colon && !m_is_snapping_back) {

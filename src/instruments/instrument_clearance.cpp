@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/help_lib.hpp"
+#include "frame/physics_layers.hpp"
 #include "platform/core/time.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -37,7 +38,7 @@ void instrument_clearance::late_update() {
   auto* parent = transform().parent();
   if (!parent) return;
   const engine::vec3 origin = parent->position();
-  const std::uint32_t mask = (1u << help_lib::c_physics_layer_colon) | (1u << help_lib::c_physics_layer_obstruction);
+  const std::uint32_t mask = physics_layers::wall_mask();
   float distance[4];
   for (int i = 0; i < 4; ++i) {
     const engine::vec3 p = reach_points()[i];

@@ -7,6 +7,7 @@
 #include "frame/help_lib.hpp"
 #include "frame/kinds.hpp"
 #include "frame/particle_fx.hpp"
+#include "frame/physics_layers.hpp"
 #include "frame/sound_clips.hpp"
 #include "instruments/crosshair_ui.hpp"
 #include "instruments/instrument_fields.hpp"
@@ -69,7 +70,7 @@ void laser::spin_down() { m_spin_up_time = std::max(m_spin_up_time - 2.0f * engi
 void laser::on_weapon_state_update() {
   bool pressed = false, held = false, released = false;
   view_lib::get_fire_button_input(pressed, held, released);
-  const auto aim = instrument_lib::cast(c_ray_length, help_lib::c_scan_mask);
+  const auto aim = instrument_lib::cast(c_ray_length, physics_layers::aim_mask());
   instrument_lib::place_target(m_target, aim.hit ? aim.info.distance : c_ray_length);
   int choice = c_use_none;
   crosshair_answer answer = crosshair_answer::none;

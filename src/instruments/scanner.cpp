@@ -9,6 +9,7 @@
 #include "frame/kinds.hpp"
 #include "frame/level_step.hpp"
 #include "frame/persistent_data.hpp"
+#include "frame/physics_layers.hpp"
 #include "frame/sound_clips.hpp"
 #include "instruments/instrument_fields.hpp"
 #include "instruments/instrument_lib.hpp"
@@ -83,7 +84,7 @@ void scanner::on_stowed() {
 void scanner::on_weapon_state_update() {
   bool pressed = false, held = false, released = false;
   view_lib::get_fire_button_input(pressed, held, released);
-  const auto aim = instrument_lib::cast(c_ray_length, help_lib::c_scan_mask);
+  const auto aim = instrument_lib::cast(c_ray_length, physics_layers::aim_mask());
   auto* ui = scan_progress_ui::get();
   bool show_panel = false;
 

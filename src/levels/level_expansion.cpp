@@ -7,6 +7,7 @@
 
 #include "frame/help_lib.hpp"
 #include "frame/kinds.hpp"
+#include "frame/physics_layers.hpp"
 #include "levels/level_description.hpp"
 #include "levels/level_path.hpp"
 #include "levels/wall_surface.hpp"
@@ -123,7 +124,7 @@ class builder {
       m_d.wall.contains("material") ? m_d.wall["material"].get<std::string>() : std::string("materials/colon_wall");
     m_objects.push_back(
         {{"name", "colon"},
-         {"layer", help_lib::c_physics_layer_colon},
+         {"layer", physics_layers::colon()},
          {"components",
           {{{"type", "mesh_renderer"}, {"m_material", material}, {"m_mesh", m_tube}},
            {{"type", "rigid_body"}, {"m_is_kinematic", true}, {"m_use_gravity", false}},
@@ -242,7 +243,7 @@ class builder {
     const vec3 centre = at + q * (vec3(0.0f, 0.1f, 0.1f) * scale);
     m_objects.push_back(
         {{"name", "scallop_trigger_" + n},
-         {"layer", help_lib::c_physics_layer_tutorial_trigger},
+         {"layer", physics_layers::tutorial_trigger()},
          {"position", to_json(centre)},
          {"rotation", to_json(q)},
          {"components",
@@ -270,7 +271,7 @@ class builder {
     const float r = radius_at(s) * c_volume_margin;
     components.push_back({{"type", "box_collider"}, {"m_is_trigger", true}, {"m_size", {2 * r, 2 * r, depth}}});
     return {{"name", name},
-            {"layer", help_lib::c_physics_layer_tutorial_trigger},
+            {"layer", physics_layers::tutorial_trigger()},
             {"position", to_json(m_path.point_at(s))},
             {"rotation", to_json(m_path.rotation_at(s))},
             {"components", components}};
@@ -379,7 +380,7 @@ class builder {
         const float r = radius_at(p.at) * c_volume_margin;
         if (!o.contains("components")) o["components"] = json::array();
         o["components"].push_back({{"type", "box_collider"}, {"m_is_trigger", true}, {"m_size", {2 * r, 2 * r, *p.across}}});
-        o["layer"] = help_lib::c_physics_layer_tutorial_trigger;
+        o["layer"] = physics_layers::tutorial_trigger();
       }
       m_objects.push_back(o);
     }

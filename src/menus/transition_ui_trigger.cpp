@@ -1,6 +1,7 @@
 #include "menus/transition_ui_trigger.hpp"
 
 #include "frame/help_lib.hpp"
+#include "frame/physics_layers.hpp"
 #include "menus/transition_ui.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -8,7 +9,7 @@
 namespace pellimor {
 
 void transition_ui_trigger::awake() {
-  game_object().set_layer(help_lib::c_physics_layer_tutorial_trigger);
+  game_object().set_layer(physics_layers::tutorial_trigger());
   if (auto* c = game_object().get_component<engine::collider>()) c->set_is_trigger(true);
 }
 

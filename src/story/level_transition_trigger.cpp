@@ -2,6 +2,7 @@
 
 #include "frame/help_lib.hpp"
 #include "frame/level_step.hpp"
+#include "frame/physics_layers.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/scene/registry.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -10,7 +11,7 @@ namespace pellimor {
 
 void level_transition_trigger::awake() {
   // The tutorial-trigger layer is reached by the endoscope alone.
-  game_object().set_layer(help_lib::c_physics_layer_tutorial_trigger);
+  game_object().set_layer(physics_layers::tutorial_trigger());
   if (auto* c = game_object().get_component<engine::collider>()) c->set_is_trigger(true);
 }
 

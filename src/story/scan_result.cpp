@@ -2,6 +2,7 @@
 
 #include "frame/help_lib.hpp"
 #include "frame/kinds.hpp"
+#include "frame/physics_layers.hpp"
 #include "platform/scene/scene_object.hpp"
 
 namespace pellimor {
@@ -15,7 +16,7 @@ void put_on_layer(engine::transform& t, int layer) {
 
 void scan_result::awake() {
   // The model's parts too: only the scan camera may see them.
-  put_on_layer(transform(), help_lib::c_physics_layer_scan_results);
+  put_on_layer(transform(), physics_layers::scan_results());
   m_thing_type = kind_from_name(game_object().name());
   m_starting_scale = transform().local_scale();
   m_go = &game_object();

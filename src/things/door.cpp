@@ -2,6 +2,7 @@
 
 #include "colon/colon_displacement.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/physics_layers.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/time.hpp"
 #include "platform/physics/box_collider.hpp"
@@ -48,7 +49,7 @@ void door::update() {
   const engine::quat open = engine::math::angle_axis(c_open_angle, engine::math::up);
   if (m_door_tr) m_door_tr->set_local_rotation(engine::math::lerp(engine::math::identity, open, t));
   if (engine::math::approximately(t, 1.0f)) {
-    game_object().set_layer(help_lib::c_physics_layer_default);
+    game_object().set_layer(physics_layers::default_layer());
     if (!m_collider.empty())
       if (auto* box = dynamic_cast<engine::box_collider*>(m_collider.front())) box->set_size(engine::vec3(1, 1, 0.1f));
     m_animate_door = false;

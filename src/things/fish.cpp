@@ -2,6 +2,7 @@
 
 #include "frame/clip_names.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/physics_layers.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/physics/rigid_body.hpp"
@@ -26,7 +27,7 @@ void fish::start() {
   thing::start();
   // The trigger stays where the fish was put, wherever the fish goes afterwards.
   auto& o = engine::world::instance().create_object("fish_trigger");
-  o.set_layer(help_lib::c_physics_layer_tutorial_trigger);
+  o.set_layer(physics_layers::tutorial_trigger());
   o.transform().set_position(transform().position());
   auto* body = o.add_component<engine::rigid_body>();
   body->set_use_gravity(false);

@@ -8,6 +8,7 @@
 #include "frame/help_lib.hpp"
 #include "frame/kinds.hpp"
 #include "frame/particle_fx.hpp"
+#include "frame/physics_layers.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
 #include "platform/physics/collider.hpp"
@@ -35,7 +36,7 @@ void thing::awake() {
   m_obstruction_gos.clear();
   for (auto* c : m_collider) {
     m_obstruction_gos.push_back(&c->game_object());
-    c->game_object().set_layer(kind.layer);
+    c->game_object().set_layer(physics_layers::named(kind.layer));
   }
 
   m_rigidbody = go.get_component<engine::rigid_body>();
@@ -175,7 +176,7 @@ void thing::scatter_splats(const vec3& origin, const vec3& direction,
                            const std::vector<const engine::object_template*>& splats,
                            std::vector<engine::scene_object*>& ls) {
   if (splats.empty()) return;
-  constexpr std::uint32_t colon_mask = 1u << help_lib::c_physics_layer_colon;
+  const std::uint32_t colon_mask = physics_layers::only(physics_layers::colon());
   for (int i = 0; i < c_splat_tries; ++i) {
     const vec3 r = engine::random::unit_vector();
     const float spread = engine::random::range(2.0f, 3.0f);
@@ -228,7 +229,7 @@ void thing::start_pluck(const vec3& _grab_vector, float _spread_mult, float _for
   m_is_plucked = true;
   if (m_rigidbody) m_rigidbody->set_is_kinematic(false);
   m_dynamic_start_time = engine::time::now();
-  for (auto* go : m_obstruction_gos) go->set_layer(help_lib::c_physics_layer_default);
+  for (auto* go : m_obstruction_gos) go->set_layer(physics_layers::default_layer());
   enable_blood_fountain();
 
   const vec3 d1 = engine::math::normalized(_grab_vector + m_pluck_vector);

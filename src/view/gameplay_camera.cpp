@@ -1,5 +1,6 @@
 #include "view/gameplay_camera.hpp"
 
+#include "frame/physics_layers.hpp"
 #include "frame/player_command.hpp"
 #include <cmath>
 
@@ -149,7 +150,7 @@ engine::vec3 gameplay_camera::glide(const engine::vec3& desired) {
   // A slightly smaller sphere, so that one resting on the wall does not start inside it.
   const float probe = m_body_radius * 0.85f;
   engine::raycast_hit hit;
-  const std::uint32_t mask = (1u << help_lib::c_physics_layer_colon) | (1u << help_lib::c_physics_layer_obstruction);
+  const std::uint32_t mask = physics_layers::wall_mask();
   const bool blocked = engine::physics::sphere_cast(position, probe, dir, m_body_radius - probe + speed * dt + c_wall_skin, mask, hit);
   engine::vec3 n = blocked ? engine::math::normalized(hit.normal) : engine::vec3(0.0f);
   if (glm::dot(n, dir) > 0.0f) n = -n;

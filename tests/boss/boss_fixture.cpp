@@ -7,6 +7,7 @@
 #include "boss/funny_5_2.hpp"
 #include "boss/funny_5_3.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/physics_layers.hpp"
 #include "platform/core/time.hpp"
 #include "platform/scene/scene_loader.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -40,7 +41,7 @@ boss_stage::boss_stage() : world({.frame_time = c_step}) {
                       {"components", json::array({{{"type", "rotation_waypoint_manager"}}})},
                       {"children", waypoints}},
                      {{"name", "3d_camera"},
-                      {"layer", pellimor::help_lib::c_physics_layer_camera},
+                      {"layer", pellimor::physics_layers::camera()},
                       {"components", json::array({{{"type", "camera"}},
                                                   {{"type", "rigid_body"}, {"m_is_kinematic", true}, {"m_use_gravity", false}},
                                                   {{"type", "sphere_collider"}, {"m_radius", 0.2}},

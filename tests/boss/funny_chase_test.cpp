@@ -9,6 +9,7 @@
 #include "boss_fixture.hpp"
 #include "frame/clip_names.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/physics_layers.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/core/time.hpp"
 #include "platform/physics/collider.hpp"
@@ -109,7 +110,7 @@ TEST(funny_triggers, fire_once_on_the_trigger_layer_and_switch_themselves_off) {
   auto& f = stage.chase();
   auto& t = stage.trigger("funny_trigger_state_setter", 3.0f, 4);
   stage.step();
-  EXPECT_EQ(t.layer(), help_lib::c_physics_layer_tutorial_trigger);
+  EXPECT_EQ(t.layer(), pellimor::physics_layers::tutorial_trigger());
   auto* col = t.get_component<engine::collider>();
   ASSERT_NE(col, nullptr);
   EXPECT_TRUE(col->is_trigger());

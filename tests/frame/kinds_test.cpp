@@ -20,7 +20,7 @@ struct kind_row {
   // grab, pluck, starts plucked, fountain; material (flesh, metal, brittle); burst (blood, cream,
   // fatberg); splats (blood, cream)
   const char* body;
-  int layer;
+  const char* layer;
   // blade spray (blood, metal, fatberg chips, cream); blade end and beam end (Wall, Gib, Set off,
   // Cauterise, @ only told of the point); autopilot plan (cut, burn, fought, visit, flush)
   const char* instruments;
@@ -30,51 +30,51 @@ struct kind_row {
 
 // By kind value 0..44.
 const kind_row k_rows[] = {
-    {"colon", "....f..", 3, "bWW.", "n"},
-    {"polyp", "x..xfbb", 11, "bG.c", ""},
-    {"steel_nail", "xx.xm..", 11, "m...", ""},
-    {"blood_fountain", "x...f..", 0, "..Cb", ""},
-    {"polyp_gib", "x...f..", 0, "....", "g"},
-    {"barbed_wire", "xx.xm..", 11, "m...", ""},
-    {"shaving", "xx.xm..", 0, "m...", ""},
-    {"battery", "xxx.m..", 0, "m...", ""},
-    {"hook", "xx.xm..", 11, "....", ""},
-    {"razor", "xx.xm..", 11, "m...", ""},
-    {"safety_pin", "xx.xm..", 0, "m...", ""},
-    {"shotgun_shell", "xxx.m..", 0, "mSS.", "e"},
-    {"coin", "xxx.m..", 0, "m...", ""},
-    {"thumb_tack", "xx.xm..", 11, "m...", ""},
-    {"fatberg", "x...bfc", 11, "f.Gb", ""},
-    {"chewing_gum", "x...f..", 0, "....", "n"},
-    {"ring", "xx..m..", 0, "m...", "e"},
-    {"fatberg_gib", "x...b..", 0, "....", "g"},
-    {"tick", "x..xfbb", 11, "bGGc", "j"},
-    {"tick_gib", "x...f..", 0, "....", "g"},
-    {"generic_gib", "x...f..", 0, "....", "g"},
-    {"worm", "xx.xf..", 11, "....", ""},
-    {"egg_sack", "x...fcc", 11, "cG.c", ""},
-    {"egg_larvae", "x.x.f..", 0, "....", ""},
-    {"fish_bone", "xx.xb..", 11, "f...", ""},
-    {"worm_waste", "xxx....", 0, "....", ""},
-    {"fish", "x.x.f..", 0, "b...", ""},
-    {"louse", "x...fcc", 11, "cGGc", "j"},
-    {"louse_gib", "x...f..", 0, "....", "g"},
-    {"toof", "xx.xb..", 0, "m...", ""},
-    {"finger", "xx.xf..", 0, "b...", ""},
-    {"ear", "x..xfbb", 11, "bG.c", ""},
-    {"eye", "x...fcc", 0, "cGGc", ""},
-    {"peanut", "xxx.b..", 0, "....", ""},
-    {"door", ".......", 11, "....", "n"},
-    {"fang", "xx.xb..", 0, "f...", ""},
-    {"funny", "....f..", 11, "b@@f", ""},
-    {"sweetcorn", "xxx.f..", 0, "....", ""},
-    {"boiled_sweet", "xx..b..", 11, "....", ""},
-    {"dentures", "xxx.b..", 0, "....", ""},
-    {"tusk", "xx.xb..", 11, "m...", ""},
-    {"scallop", "....b..", 0, "...v", ""},
-    {"pearl", "....b..", 0, "...l", "le"},
-    {"tubby", "....fbb", 0, "bGGc", ""},
-    {"tubby_gib", "xxx.f..", 0, "....", "e"},
+    {"colon", "....f..", "colon", "bWW.", "n"},
+    {"polyp", "x..xfbb", "obstruction", "bG.c", ""},
+    {"steel_nail", "xx.xm..", "obstruction", "m...", ""},
+    {"blood_fountain", "x...f..", "default", "..Cb", ""},
+    {"polyp_gib", "x...f..", "default", "....", "g"},
+    {"barbed_wire", "xx.xm..", "obstruction", "m...", ""},
+    {"shaving", "xx.xm..", "default", "m...", ""},
+    {"battery", "xxx.m..", "default", "m...", ""},
+    {"hook", "xx.xm..", "obstruction", "....", ""},
+    {"razor", "xx.xm..", "obstruction", "m...", ""},
+    {"safety_pin", "xx.xm..", "default", "m...", ""},
+    {"shotgun_shell", "xxx.m..", "default", "mSS.", "e"},
+    {"coin", "xxx.m..", "default", "m...", ""},
+    {"thumb_tack", "xx.xm..", "obstruction", "m...", ""},
+    {"fatberg", "x...bfc", "obstruction", "f.Gb", ""},
+    {"chewing_gum", "x...f..", "default", "....", "n"},
+    {"ring", "xx..m..", "default", "m...", "e"},
+    {"fatberg_gib", "x...b..", "default", "....", "g"},
+    {"tick", "x..xfbb", "obstruction", "bGGc", "j"},
+    {"tick_gib", "x...f..", "default", "....", "g"},
+    {"generic_gib", "x...f..", "default", "....", "g"},
+    {"worm", "xx.xf..", "obstruction", "....", ""},
+    {"egg_sack", "x...fcc", "obstruction", "cG.c", ""},
+    {"egg_larvae", "x.x.f..", "default", "....", ""},
+    {"fish_bone", "xx.xb..", "obstruction", "f...", ""},
+    {"worm_waste", "xxx....", "default", "....", ""},
+    {"fish", "x.x.f..", "default", "b...", ""},
+    {"louse", "x...fcc", "obstruction", "cGGc", "j"},
+    {"louse_gib", "x...f..", "default", "....", "g"},
+    {"toof", "xx.xb..", "default", "m...", ""},
+    {"finger", "xx.xf..", "default", "b...", ""},
+    {"ear", "x..xfbb", "obstruction", "bG.c", ""},
+    {"eye", "x...fcc", "default", "cGGc", ""},
+    {"peanut", "xxx.b..", "default", "....", ""},
+    {"door", ".......", "obstruction", "....", "n"},
+    {"fang", "xx.xb..", "default", "f...", ""},
+    {"funny", "....f..", "obstruction", "b@@f", ""},
+    {"sweetcorn", "xxx.f..", "default", "....", ""},
+    {"boiled_sweet", "xx..b..", "obstruction", "....", ""},
+    {"dentures", "xxx.b..", "default", "....", ""},
+    {"tusk", "xx.xb..", "obstruction", "m...", ""},
+    {"scallop", "....b..", "default", "...v", ""},
+    {"pearl", "....b..", "default", "...l", "le"},
+    {"tubby", "....fbb", "default", "bGGc", ""},
+    {"tubby_gib", "xxx.f..", "default", "....", "e"},
 };
 
 char letter(bool on) { return on ? 'x' : '.'; }
@@ -138,7 +138,7 @@ TEST(kinds, none_and_values_outside_the_table_do_nothing_lie_on_layer_0_and_coun
     SCOPED_TRACE(static_cast<int>(t));
     const kind_record& k = kind_of(t);
     EXPECT_EQ(body_of(k), ".......");
-    EXPECT_EQ(k.layer, 0);
+    EXPECT_EQ(k.layer, "default");
     EXPECT_EQ(instruments_of(k), "....");
     EXPECT_EQ(extras_of(k), "");
     EXPECT_TRUE(k.ailment);

@@ -5,6 +5,7 @@
 #include "audio/sound_trigger.hpp"
 #include "audio_fixture.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/physics_layers.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/physics/sphere_collider.hpp"
@@ -26,7 +27,7 @@ struct audio_triggers : test::audio_scene {
   }
   void fly_camera() {
     camera = &w.create("3d_camera");
-    camera->set_layer(help_lib::c_physics_layer_camera);
+    camera->set_layer(pellimor::physics_layers::camera());
     camera->transform().set_position({-3, 0, 0});
     camera->add_component<engine::sphere_collider>()->set_radius(0.25f);
     camera->add_component<engine::rigid_body>()->set_is_kinematic(true);
@@ -49,7 +50,7 @@ struct audio_triggers : test::audio_scene {
 TEST_F(audio_triggers, volumes_become_triggers_on_the_tutorial_layer) {
   auto& v = volume("music_volume");
   v.add_component<pellimor::music_trigger>();
-  EXPECT_EQ(v.layer(), help_lib::c_physics_layer_tutorial_trigger);
+  EXPECT_EQ(v.layer(), pellimor::physics_layers::tutorial_trigger());
   EXPECT_TRUE(v.get_component<engine::box_collider>()->is_trigger());
 }
 
@@ -98,7 +99,7 @@ TEST_F(audio_triggers, the_plain_sound_trigger_fires_once_at_the_sound_option) {
   EXPECT_EQ(t->m_state, pellimor::sound_trigger::c_fired);
   EXPECT_TRUE(src->is_playing());
   EXPECT_FLOAT_EQ(src->volume(), 0.4f);
-  EXPECT_EQ(v.layer(), help_lib::c_physics_layer_ignore_raycast);
+  EXPECT_EQ(v.layer(), pellimor::physics_layers::ignore_raycast());
   EXPECT_GT(t->m_start_time, 0.0f);
   pass_back();
   EXPECT_FLOAT_EQ(src->volume(), 0.4f);

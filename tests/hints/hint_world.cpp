@@ -1,6 +1,7 @@
 #include "hint_world.hpp"
 
 #include "frame/help_lib.hpp"
+#include "frame/physics_layers.hpp"
 #include "platform/scene/world.hpp"
 
 namespace hints_test {
@@ -10,7 +11,7 @@ nlohmann::json base_objects() {
       {{"name", "language_strings"}, {"components", {{{"type", "language_strings"}}}}},
       {{"name", "2d_camera"}, {"layer", 5}, {"components", {{{"type", "camera"}, {"m_orthographic", true}}}}},
       {{"name", "probe"},
-       {"layer", pellimor::help_lib::c_physics_layer_camera},
+       {"layer", pellimor::physics_layers::camera()},
        {"position", {0, 0, -10}},
        {"components",
         {{{"type", "rigid_body"}, {"m_is_kinematic", true}, {"m_use_gravity", false}},
@@ -24,7 +25,7 @@ nlohmann::json placed(const std::string& name, const std::string& file) {
 
 nlohmann::json volume(const std::string& name, float z, nlohmann::json components) {
   components.push_back({{"type", "box_collider"}, {"m_is_trigger", true}, {"m_size", {4, 4, 1}}});
-  return {{"name", name}, {"layer", pellimor::help_lib::c_physics_layer_tutorial_trigger},
+  return {{"name", name}, {"layer", pellimor::physics_layers::tutorial_trigger()},
           {"position", {0, 0, z}}, {"components", components}};
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/help_lib.hpp"
+#include "frame/physics_layers.hpp"
 #include "instruments/crosshair_ui.hpp"
 #include "instruments/cutter.hpp"
 #include "instruments/grabber.hpp"
@@ -45,7 +46,7 @@ TEST(aim_assist, the_thing_nearest_the_centre_within_the_cone_is_what_every_inst
   for (const auto& c : cases) {
     level.aim_along(beside(to, c.degrees));
     for (const auto& r : reaches) {
-      const auto aim = instrument_lib::cast(r.length, pellimor::help_lib::c_scan_mask);
+      const auto aim = instrument_lib::cast(r.length, pellimor::physics_layers::aim_mask());
       ASSERT_TRUE(aim.hit) << r.instrument;
       EXPECT_EQ(instrument_lib::thing_of(aim.info) == &coin, c.on_coin) << r.instrument << " at " << c.degrees;
     }
@@ -65,11 +66,11 @@ TEST(aim_assist, a_thing_behind_the_wall_or_beyond_reach_is_left_alone) {
   auto& far = level.make("things/coin", test::instrument_level::floor(0.0f, 9.0f));
   level.step();
   level.aim_at(buried.rendered_centre() + engine::vec3(0.0f, 0.1f, 0.0f));
-  auto aim = instrument_lib::cast(5.5f, pellimor::help_lib::c_scan_mask);
+  auto aim = instrument_lib::cast(5.5f, pellimor::physics_layers::aim_mask());
   EXPECT_NE(instrument_lib::thing_of(aim.info), &buried);
   EXPECT_FALSE(aim.assisted);
   level.aim_at(far.rendered_centre() + engine::vec3(0.05f, 0.0f, 0.0f));
-  aim = instrument_lib::cast(5.5f, pellimor::help_lib::c_scan_mask);
+  aim = instrument_lib::cast(5.5f, pellimor::physics_layers::aim_mask());
   EXPECT_NE(instrument_lib::thing_of(aim.info), &far);
 }
 

@@ -4,6 +4,7 @@
 
 #include "flow/level_controller.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/physics_layers.hpp"
 #include "menus/fade_to_black_graphic.hpp"
 #include "platform/app/headless_world.hpp"
 #include "platform/app/launch_options.hpp"
@@ -19,7 +20,7 @@ using pellimor::level_controller;
 json volume(const std::string& name, float z, const std::string& type) {
   // The exit trigger leaves its layer to the scene: the one the endoscope reaches.
   return {{"name", name},
-          {"layer", pellimor::help_lib::c_physics_layer_tutorial_trigger},
+          {"layer", pellimor::physics_layers::tutorial_trigger()},
           {"position", {0, 0, z}},
           {"components", {{{"type", "box_collider"}, {"m_is_trigger", true}, {"m_size", {4, 4, 1}}}, {{"type", type}}}}};
 }
@@ -42,7 +43,7 @@ class closing_triggers : public ::testing::Test {
         {{"name", "2d_camera"}, {"layer", 5}, {"components", {{{"type", "camera"}, {"m_orthographic", true}}}}},
         {{"name", "fade_to_black"}, {"template", "gameobjects/menus/fade_to_black"}},
         {{"name", "probe"},
-         {"layer", pellimor::help_lib::c_physics_layer_camera},
+         {"layer", pellimor::physics_layers::camera()},
          {"position", {0, 0, -10}},
          {"components",
           {{{"type", "rigid_body"}, {"m_is_kinematic", true}, {"m_use_gravity", false}},
@@ -70,7 +71,7 @@ class closing_triggers : public ::testing::Test {
 };
 
 TEST_F(closing_triggers, both_wait_on_the_trigger_layer_with_trigger_colliders) {
-  EXPECT_EQ(obj("/step_end").layer(), pellimor::help_lib::c_physics_layer_tutorial_trigger);
+  EXPECT_EQ(obj("/step_end").layer(), pellimor::physics_layers::tutorial_trigger());
   EXPECT_FALSE(obj("/fade_out").get_component<pellimor::level_exit_trigger>()->m_used);
 }
 
@@ -93,7 +94,7 @@ TEST_F(closing_triggers, the_exit_trigger_fades_to_black_in_three_seconds_and_en
   probe_to(10);
   EXPECT_TRUE(fade->game_object().active_self());
   EXPECT_FLOAT_EQ(fade->m_fade_time, 3.0f);
-  EXPECT_EQ(obj("/fade_out").layer(), pellimor::help_lib::c_physics_layer_ignore_raycast);
+  EXPECT_EQ(obj("/fade_out").layer(), pellimor::physics_layers::ignore_raycast());
   EXPECT_EQ(lc->game_state(), state);
   w.step_seconds(3.1);
   EXPECT_TRUE(fade->m_is_finished);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/help_lib.hpp"
+#include "frame/physics_layers.hpp"
 #include "menu_world.hpp"
 #include "menus/fade_from_black_graphic.hpp"
 #include "menus/fade_in_graphic.hpp"
@@ -147,11 +148,11 @@ TEST_F(fades, a_camera_passing_through_a_transition_volume_closes_and_reopens_th
   load({menus_test::placed("transition_borders", "transition_borders"),
         {{"name", "volume"}, {"components", {{{"type", "box_collider"}, {"m_size", {2, 2, 2}}},
                                             {{"type", "transition_ui_trigger"}}}}},
-        {{"name", "3d_camera_probe"}, {"layer", pellimor::help_lib::c_physics_layer_camera}, {"position", {0, 0, -6}},
+        {{"name", "3d_camera_probe"}, {"layer", pellimor::physics_layers::camera()}, {"position", {0, 0, -6}},
          {"components", {{{"type", "rigid_body"}, {"m_is_kinematic", true}, {"m_use_gravity", false}},
                          {{"type", "sphere_collider"}, {"m_radius", 0.3}}}}}});
   auto* volume = engine::world::instance().find("/volume");
-  EXPECT_EQ(volume->layer(), pellimor::help_lib::c_physics_layer_tutorial_trigger);
+  EXPECT_EQ(volume->layer(), pellimor::physics_layers::tutorial_trigger());
   EXPECT_TRUE(volume->get_component<engine::collider>()->is_trigger());
   auto& probe = engine::world::instance().find("/3d_camera_probe")->transform();
   w.step(2);

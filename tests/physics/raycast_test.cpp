@@ -12,7 +12,7 @@ using engine::vec3;
 
 namespace {
 
-constexpr std::uint32_t scan_mask = 2057;  // default, colon and obstruction
+constexpr std::uint32_t scan_mask = 2057;  // the layers "default" (0), "colon" (3) and "obstruction" (11)
 
 struct mask_case {
   const char* name;

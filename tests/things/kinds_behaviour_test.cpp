@@ -10,6 +10,7 @@
 #include "frame/gameplay_gameobjects.hpp"
 #include "frame/help_lib.hpp"
 #include "frame/kinds.hpp"
+#include "frame/physics_layers.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -60,7 +61,7 @@ TEST(kinds_behaviour, every_kinds_thing_is_made_and_bursts_as_its_record_says) {
     level.step();
 
     EXPECT_EQ(t.m_thing_type, k.kind);
-    for (auto* c : t.m_collider) EXPECT_EQ(c->game_object().layer(), k.layer);
+    for (auto* c : t.m_collider) EXPECT_EQ(c->game_object().layer(), pellimor::physics_layers::named(k.layer));
     EXPECT_EQ(t.m_is_plucked, k.start_plucked);
     EXPECT_EQ(t.m_rigidbody->is_kinematic(), !k.start_plucked);
     EXPECT_EQ(t.m_blood_fountain != nullptr, k.fountain);

@@ -4,6 +4,7 @@
 #include "flow/level_controller.hpp"
 #include "frame/clip_names.hpp"
 #include "frame/help_lib.hpp"
+#include "frame/physics_layers.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -37,7 +38,7 @@ using pellimor::level_controller;
 // A body on the camera's layer that the test moves through trigger volumes.
 engine::scene_object& camera_probe(test::things_level& level, const vec3& at) {
   return level.make_json({{"name", "probe"},
-                          {"layer", help_lib::c_physics_layer_camera},
+                          {"layer", pellimor::physics_layers::camera()},
                           {"position", {at.x, at.y, at.z}},
                           {"components", json::array({{{"type", "rigid_body"}, {"m_is_kinematic", true}},
                                                       {{"type", "sphere_collider"}, {"m_radius", 0.2}}})}});
@@ -116,7 +117,7 @@ TEST(fish, its_trigger_fires_once) {
   EXPECT_TRUE(cry == clip("baby_cry_7") || cry == clip("baby_cry_8") || cry == clip("baby_cry_9"));
   auto* trigger = engine::world::instance().find("/fish_trigger");
   ASSERT_NE(trigger, nullptr);
-  EXPECT_EQ(trigger->layer(), help_lib::c_physics_layer_tutorial_trigger);
+  EXPECT_EQ(trigger->layer(), pellimor::physics_layers::tutorial_trigger());
   auto& probe = camera_probe(level, vec3(0, 0, 12));
   level.step(2);
   EXPECT_TRUE(trigger->active_self());
@@ -267,7 +268,7 @@ struct door_level : ::testing::Test {
 TEST_F(door_level, opens_over_the_length_of_its_creak_then_leaves_the_obstruction_layer) {
   EXPECT_NEAR(d->m_clip_length, clip("door_creak_open")->length(), 1e-6f);
   EXPECT_NEAR(d->m_clip_length, 2.4f, 1e-3f);
-  EXPECT_EQ(d->game_object().layer(), help_lib::c_physics_layer_obstruction);
+  EXPECT_EQ(d->game_object().layer(), pellimor::physics_layers::obstruction());
   ASSERT_NE(d->m_door_tr, nullptr);
   EXPECT_EQ(d->m_door_tr->game_object().name(), "door_loc");
 
@@ -279,12 +280,12 @@ TEST_F(door_level, opens_over_the_length_of_its_creak_then_leaves_the_obstructio
   const auto open = engine::math::angle_axis(-135.0f, engine::math::up);
   EXPECT_NEAR(engine::math::angle(d->m_door_tr->local_rotation(), engine::math::lerp(engine::math::identity, open, t)),
               0.0f, 0.05f);
-  EXPECT_EQ(d->game_object().layer(), help_lib::c_physics_layer_obstruction);
+  EXPECT_EQ(d->game_object().layer(), pellimor::physics_layers::obstruction());
   EXPECT_TRUE(d->m_animate_door);
 
   level.world.step_seconds(1.25);
   EXPECT_FALSE(d->m_animate_door);
-  EXPECT_EQ(d->game_object().layer(), help_lib::c_physics_layer_default);
+  EXPECT_EQ(d->game_object().layer(), pellimor::physics_layers::default_layer());
   EXPECT_NEAR(engine::math::angle(d->m_door_tr->local_rotation(), open), 0.0f, 0.05f);
   auto* box = dynamic_cast<engine::box_collider*>(d->m_collider.front());
   ASSERT_NE(box, nullptr);
