@@ -1,9 +1,12 @@
 // Pictures drawn through the real GL path (Mesa's llvmpipe off-screen) and read back.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "platform/render/dither.hpp"
+#include "platform/io/resources.hpp"
 #include "platform/render/gpu.hpp"
 #include "platform/render/image_effect.hpp"
 #include "platform/render/light.hpp"
@@ -336,6 +339,32 @@ TEST_F(drawing, mesh_colour_rewrite_is_uploaded_alone) {
   EXPECT_TRUE(near_rgb(pixel(target, 13, 8), {0, 255, 0, 255}, 0));
   EXPECT_EQ(counts[0], 2u);
   EXPECT_EQ(counts[3], 2u);
+}
+
+// A shader file draws through the engine's header, its defines and its properties' defaults;
+// a material sets its properties over them.
+TEST_F(drawing, a_shader_file_draws_with_its_defines_and_its_defaults) {
+  const std::filesystem::path root = std::filesystem::path(w.data_dir()) / "shader_assets";
+  std::filesystem::create_directories(root / "shaders");
+  std::ofstream(root / "shaders/halved.vert")
+      << "out vec4 v_color;\nvoid main() { v_color = a_color; gl_Position = u_view_proj * u_model * vec4(a_position, 1.0); }\n";
+  std::ofstream(root / "shaders/halved.frag")
+      << "uniform vec4 _Tint;\nin vec4 v_color;\nvoid main() { o_color = vec4(v_color.rgb * _Tint.rgb * float(SCALE) / 4.0, 1.0); }\n";
+  std::ofstream(root / "shaders/test_halved.json")
+      << R"({"vertex": "shaders/halved.vert", "fragment": "shaders/halved.frag", "defines": {"SCALE": 2},
+             "properties": {"_Tint": [0, 1, 1, 1]}})";
+  const auto old_roots = engine::resources::roots();
+  engine::resources::add_root_front(root);
+  engine::render_texture target(32, 32);
+  make_camera(&target);
+  engine::material m("test_halved");
+  make_quad(0, 0, 5, 6, color(1, 1, 0.5f), &m);
+  w.step(1);
+  EXPECT_TRUE(near_rgb(pixel(target, 16, 16), {0, 128, 64, 255}, 3)) << str(pixel(target, 16, 16));
+  m.set_color("_Tint", color(1, 0, 0));
+  w.step(1);
+  EXPECT_TRUE(near_rgb(pixel(target, 16, 16), {128, 0, 0, 255}, 3)) << str(pixel(target, 16, 16));
+  engine::resources::set_roots(old_roots);
 }
 
 }  // namespace

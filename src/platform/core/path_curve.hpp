@@ -1,7 +1,7 @@
 #pragma once
 // A path through control points, smoothed as a Catmull-Rom curve (sixteen pieces per span, the
 // ends mirrored) or kept as straight pieces, and measured by arc length. The tube mesh and the
-// levels' placement along the colon both follow it, so they agree to the vertex.
+// levels' placement along the tube both follow it, so they agree to the vertex.
 #include <vector>
 
 #include "platform/core/math.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 // A triangle mesh given as vertex positions and triangle indices (three per triangle), built once
-// into a static tree: the colon wall uses its rest shape. Convex colliders (and any mesh on a
+// into a static tree: a wall that moves uses its rest shape. Convex colliders (and any mesh on a
 // body that is not kinematic) use the convex hull of the vertices instead.
 #include <array>
 #include <cstdint>

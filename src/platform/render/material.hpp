@@ -3,8 +3,8 @@
 // vectors, textures with offset and scale). Renderers share materials; a renderer's
 // material() gives it a private copy on first call, as the game expects of a renderer.
 //
-// Material files live under assets/materials/ ("materials/colon_wall.json"):
-//   {"shader": "colon_wall",              built-in shader name (see shader.hpp)
+// Material files live under assets/materials/ ("materials/wall.json"):
+//   {"shader": "wall",                    a shader by name, built in or a shader file (see shader.hpp)
 //    "blend": "opaque"|"alpha"|"additive", "cull": "back"|"front"|"off",
 //    "depth_write": true, "queue": 2000,  optional; the shader's defaults otherwise
 //    "_Color": [1, 0.8, 0.8, 1],         colour: [r, g, b(, a)] or "#rrggbb(aa)"

@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 using json = nlohmann::json;
 constexpr float pi = 3.14159265358979f;
-// Far above any model or colon (a level's wall is some ten thousand vertices), so that a typing
+// Far above any model or tube (a level's wall is some ten thousand vertices), so that a typing
 // mistake is a data error rather than minutes of building.
 constexpr std::size_t c_max_vertices = 1000000;
 constexpr int c_max_tube_rings = 20000;

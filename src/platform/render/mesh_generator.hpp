@@ -13,7 +13,7 @@
 //   cone     radius 0.5, height 1, segments 12, cap true; apex at +height/2.
 //   torus    radius 0.5 (ring), tube_radius 0.15, segments 16 (around y), tube_segments 8;
 //            lies in the xz plane.
-//   tube     a tube along a path (the colon): points [[x, y, z], ...] (at least two; smoothed
+//   tube     a tube along a path (a tunnel): points [[x, y, z], ...] (at least two; smoothed
 //            by a Catmull-Rom spline unless smooth is false), radius 1, radius_profile (factors
 //            along the length: evenly spaced numbers, or [t, factor] pairs with t 0..1),
 //            segments 16 (around), rings_per_unit 4 (or rings: total count), inward true
@@ -37,7 +37,7 @@
 // normal), invert false (inside out), and a transform applied last: position [x, y, z],
 // rotation [x, y, z] (Euler degrees), scale (number or [x, y, z]).
 //
-// The game may add its own generators (a level's colon from its compact description).
+// The game may add its own generators (a level's tunnel from its compact description).
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // How scene and template files write the renderer's field types.
 //
-//   material*        "materials/colon_wall" (a material file) or an inline material object
+//   material*        "materials/wall" (a material file) or an inline material object
 //   texture*         "sprites/logo" (a PNG), the name of a render target made elsewhere in the
 //                    scene ("3d_low"), {"generator": ...} (procedural), or
 //                    {"render_texture": "3d_low"}; resolved once the whole scene is built

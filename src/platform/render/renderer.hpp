@@ -15,7 +15,7 @@ struct camera_view;
 
 class renderer : public component {
  public:
-  // Scene field "m_material": a material path ("materials/colon_wall") or an inline material.
+  // Scene field "m_material": a material path ("materials/wall") or an inline material.
   engine::material* m_material = nullptr;
 
   ~renderer() override;

@@ -1,18 +1,30 @@
 #pragma once
-// A built-in GPU program by name, with the properties (uniforms) materials set on it. Property
-// names are turned into small integer ids once ("_Color", "_MainTex", "_WaterTex") so that the
-// game can resolve them at start-up and pass ids around, as it does.
+// A GPU program by name, with the properties (uniforms) materials set on it. Property names
+// are turned into small integer ids once ("_Color", "_MainTex", "_WaterTex") so that the game
+// can resolve them at start-up and pass ids around, as it does.
 //
-// Shaders: "vertex_lit" (low-poly vertex lighting: up to four point, spot or directional
+// Built in: "vertex_lit" (low-poly vertex lighting: up to four point, spot or directional
 // lights, ambient and distance fog; _Color, _MainTex, _Emission; materials without _MainTex
-// draw through "vertex_lit_untextured"), "colon_wall" (vertex RGB as
-// tint over _MainTex, vertex alpha shows the scrolling _WaterTex and a wet sheen; _WaterColor,
-// _WaterStrength, _Gloss, _WetGloss, _Shininess), "colon_wall_dry" (the same without the
-// water, cheaper: for a wall with no water on it), "unlit", "additive" (colour (0, 0, 0, 1)
-// adds nothing), "particles", "particles_additive", "line", "blit" and "dither" (full-screen
+// draw through "vertex_lit_untextured"), "unlit", "additive" (colour (0, 0, 0, 1) adds
+// nothing), "particles", "particles_additive", "line", "blit" and "dither" (full-screen
 // passes; _ColorDepth levels per channel, _DitherStrength 0..1, _DitherScale pixels per dither
 // cell).
+//
+// Any other name is a shader file, assets/shaders/NAME.json, read when first asked for:
+//   {"vertex": "shaders/wall.vert", "fragment": "shaders/wall.frag",   GLSL ES 3.00 bodies
+//    "lit": true,                 the scene's lights, ambient colour and fog (default false)
+//    "defines": {"WET": 1},       #define lines put before each body
+//    "properties": {"_Color": [1, 1, 1, 1], "_Gloss": 0.3,     colour, float,
+//                   "_Offset": {"vector": [0, 0, 0, 0]},        vector,
+//                   "_MainTex": "texture"}}                     texture (white; "black_texture")
+// The vertex body follows the scene header (attribute locations 0-3: a_position, a_normal,
+// a_uv, a_color; u_model, u_view_proj, u_normal_matrix, u_camera_pos, fog_factor(p)), the
+// defines and, when lit, light_vertex(p, n, view_dir, shininess, diffuse, specular); the
+// fragment body follows "precision highp float;", u_fog_color, out vec4 o_color and the
+// defines. Its draws are opaque and cull back faces unless its material says otherwise. A
+// malformed file, or a body it names that is missing, is a data error naming the file.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,10 +74,13 @@ class shader {
 
  private:
   explicit shader(const shader_source& src);
+  // From assets/shaders/NAME.json; nullptr when there is no such file.
+  static std::unique_ptr<shader> from_file(const std::string& name);
+  shader(std::string name, std::string vertex, std::string fragment, bool lit, std::vector<shader_property> defaults);
   bool build();
 
   std::string m_name;
-  const shader_source* m_source;
+  std::string m_vertex, m_fragment;  // GLSL
   render_state m_state;
   bool m_lit;
   std::vector<shader_property> m_defaults;

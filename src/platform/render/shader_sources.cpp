@@ -116,98 +116,6 @@ std::string lit_fs(int textured) { return FRAGMENT_HEADER "#define TEXTURED " + 
 const std::string lit_vs_variants[2] = {lit_vs(0), lit_vs(1)};
 const std::string lit_fs_variants[2] = {lit_fs(0), lit_fs(1)};
 
-// The bowel wall: vertex red, green and blue tint a fleshy texture; vertex alpha is the water
-// channel, showing the scrolling water texture and a stronger sheen where it is high.
-// Everything but the textures, the tint and the wetness is multiplied out per vertex, fog
-// included (light, sheen, haze), and the products interpolated, as vertex lighting does: a
-// pixel then interpolates few values and does little, and per-pixel work is what a software
-// rasteriser spends most on. The tint stays apart: its edges (blood, burns, folds) are hard from
-// one vertex to the next, and multiplied into the light they would shift the shading there.
-// A wall with no water on it at all (most of the time) leaves the water out at compile time
-// (WET 0): such a rasteriser reads the water texture under a branch all the same. Without
-// water the two give the same colours.
-const char* colon_vs_body = R"(
-uniform vec4 _MainTex_ST;
-uniform vec4 _WaterTex_ST;
-uniform float _Shininess;
-uniform vec4 _Color;
-uniform float _Gloss;
-uniform vec3 u_fog_color;
-out vec2 v_uv;
-out vec3 v_tint;
-out vec3 v_lit;   // _Color x diffuse light x fog
-#if WET
-uniform vec4 _WaterColor;
-uniform float _WaterStrength;
-out vec2 v_water_uv;
-out float v_wet;  // before clamping
-out vec3 v_water; // water colour x its light x fog
-out vec3 v_sheen; // specular x fog
-out vec3 v_haze;  // the fog's share
-#else
-out vec3 v_rest;  // sheen and haze
-#endif
-void main() {
-  vec4 wp = u_model * vec4(a_position, 1.0);
-  vec3 n = normalize(u_normal_matrix * a_normal);
-  vec3 diffuse, specular;
-  light_vertex(wp.xyz, n, normalize(u_camera_pos - wp.xyz), _Shininess, diffuse, specular);
-  float fog = fog_factor(wp.xyz);
-  v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
-  v_lit = _Color.rgb * diffuse * fog;
-  v_tint = a_color.rgb;
-#if WET
-  v_water_uv = a_uv * _WaterTex_ST.xy + _WaterTex_ST.zw;
-  v_wet = a_color.a * _WaterStrength;
-  v_water = _WaterColor.rgb * (0.3 * diffuse + vec3(0.04)) * fog;
-  v_sheen = specular * fog;
-  v_haze = u_fog_color * (1.0 - fog);
-#else
-  v_rest = specular * _Gloss * fog + u_fog_color * (1.0 - fog);
-#endif
-  gl_Position = u_view_proj * wp;
-}
-)";
-
-const char* colon_fs_body = R"(
-uniform sampler2D _MainTex;
-in vec2 v_uv;
-in vec3 v_tint;
-in vec3 v_lit;
-#if WET
-uniform sampler2D _WaterTex;
-uniform float _Gloss;
-uniform float _WetGloss;
-in vec2 v_water_uv;
-in float v_wet;
-in vec3 v_water;
-in vec3 v_sheen;
-in vec3 v_haze;
-#else
-in vec3 v_rest;
-#endif
-void main() {
-  vec3 flesh = texture(_MainTex, v_uv).rgb * v_tint;
-#if WET
-  float wet = clamp(v_wet, 0.0, 1.0);
-  vec3 rgb = flesh * v_lit * (1.0 - 0.25 * wet);
-  // Most of the wall is dry most of the time: the water is read only where it shows.
-  if (wet > 0.0) rgb += texture(_WaterTex, v_water_uv).rgb * v_water * wet;
-  rgb += v_sheen * (_Gloss + _WetGloss * wet) + v_haze;
-#else
-  vec3 rgb = flesh * v_lit + v_rest;
-#endif
-  o_color = vec4(rgb, 1.0);
-}
-)";
-std::string colon_vs(int wet) {
-  return SCENE_VERTEX_HEADER "#define WET " + std::to_string(wet) + "\n" LIGHTING_CHUNK + colon_vs_body;
-}
-std::string colon_fs(int wet) { return FRAGMENT_HEADER "#define WET " + std::to_string(wet) + "\n" + colon_fs_body; }
-// Indexed by WET.
-const std::string colon_vs_variants[2] = {colon_vs(0), colon_vs(1)};
-const std::string colon_fs_variants[2] = {colon_fs(0), colon_fs(1)};
-
 const char* unlit_vs = SCENE_VERTEX_HEADER R"(
 uniform vec4 _MainTex_ST;
 out vec2 v_uv;
@@ -376,8 +284,6 @@ constexpr render_state fullscreen{blend_mode::opaque, cull_mode::off, false, fal
 const shader_source sources[] = {
     {"vertex_lit", lit_vs_variants[1].c_str(), lit_fs_variants[1].c_str(), opaque, true, "vertex_lit_untextured"},
     {"vertex_lit_untextured", lit_vs_variants[0].c_str(), lit_fs_variants[0].c_str(), opaque, true},
-    {"colon_wall", colon_vs_variants[1].c_str(), colon_fs_variants[1].c_str(), opaque, true},
-    {"colon_wall_dry", colon_vs_variants[0].c_str(), colon_fs_variants[0].c_str(), opaque, true},
     {"unlit", unlit_vs, unlit_fs, opaque, false},
     {"additive", unlit_vs, unlit_fs, transparent_add, false},
     {"particles", unlit_vs, unlit_fs, transparent_alpha, false},
@@ -404,6 +310,10 @@ const shader_source sources[] = {
 };
 
 }  // namespace
+
+const char* scene_vertex_header() { return SCENE_VERTEX_HEADER; }
+const char* lighting_chunk() { return LIGHTING_CHUNK; }
+const char* fragment_header() { return FRAGMENT_HEADER; }
 
 const shader_source* find_shader_source(const std::string& name) {
   for (const auto& s : sources)

@@ -20,4 +20,11 @@ struct shader_source {
 // nullptr when no built-in shader has that name.
 const shader_source* find_shader_source(const std::string& name);
 
+// What a shader file's GLSL is put after (see shader.hpp): the header of every scene vertex
+// program (the attribute locations, the draw's uniforms, fog_factor), the lights of a lit one
+// (light_vertex) and the header of every fragment program (u_fog_color, o_color).
+const char* scene_vertex_header();
+const char* lighting_chunk();
+const char* fragment_header();
+
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // Scrolls a texture of its renderer's own material copy over time (running water on a wall
-// that has no colon component, a moving sheen).
+// that animates nothing else, a moving sheen).
 //
 // Scene: {"type": "texture_scroller", "m_property": "_WaterTex", "m_speed": [0, 0.3]}
 #include <string>
