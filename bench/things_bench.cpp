@@ -46,7 +46,7 @@ struct level {
                                            {"segments", 20},
                                            {"rings_per_unit", 5}}}},
                               {{"type", "mesh_collider"}},
-                              {{"type", "colon"}}})}}})}});
+                              {{"type", "colon"}, {"m_kind", "colon"}}})}}})}});
     w.step();
   }
 

@@ -20,6 +20,8 @@ class funny_base : public thing {
  public:
   static constexpr float c_arrive_distance = 0.05f;
 
+  funny_base() { m_thing_type = thing_type::funny; }  // also when made in code
+
   int m_state = -1;  // -1 waits; the trigger volumes move it on
   engine::animation* m_anim = nullptr;
 

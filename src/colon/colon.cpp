@@ -24,7 +24,10 @@ namespace pellimor {
 using engine::color;
 using engine::vec3;
 
-colon::colon() : m_water_prop_name(engine::shader::property_to_id("_WaterTex")) {}
+colon::colon() : m_water_prop_name(engine::shader::property_to_id("_WaterTex")) {
+  // What its files say too ("m_kind": "colon"), and so for a wall made in code.
+  m_thing_type = thing_type::colon;
+}
 
 colon::~colon() {
   if (s_instance == this) s_instance = nullptr;

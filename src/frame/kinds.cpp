@@ -112,21 +112,6 @@ static_assert(rows_in_order(), "a kind's row sits at its value");
 
 const kind_record k_nothing{};
 
-// Compound names come before the names they contain, "pearl" before "ear", "ring" before
-// "ear", "hook" before "fish"; the wall's name wins over everything.
-constexpr std::array<thing_type, c_kind_count> k_name_order{{
-    thing_type::colon, thing_type::pearl, thing_type::polyp_gib, thing_type::polyp, thing_type::steel_nail,
-    thing_type::blood_fountain, thing_type::barbed_wire, thing_type::shaving, thing_type::battery,
-    thing_type::hook, thing_type::razor, thing_type::safety_pin, thing_type::shotgun_shell, thing_type::coin,
-    thing_type::thumb_tack, thing_type::fatberg_gib, thing_type::fatberg, thing_type::ring,
-    thing_type::chewing_gum, thing_type::tick_gib, thing_type::tick, thing_type::generic_gib,
-    thing_type::worm_waste, thing_type::worm, thing_type::egg_sack, thing_type::egg_larvae,
-    thing_type::fish_bone, thing_type::fish, thing_type::louse_gib, thing_type::louse, thing_type::toof,
-    thing_type::finger, thing_type::ear, thing_type::eye, thing_type::peanut, thing_type::door,
-    thing_type::fang, thing_type::funny, thing_type::sweetcorn, thing_type::boiled_sweet,
-    thing_type::dentures, thing_type::tusk, thing_type::scallop, thing_type::tubby_gib, thing_type::tubby,
-}};
-
 }  // namespace
 
 const kind_record& kind_of(thing_type t) {
@@ -135,9 +120,9 @@ const kind_record& kind_of(thing_type t) {
   return k_kinds[static_cast<std::size_t>(i)];
 }
 
-thing_type kind_from_name(std::string_view object_name) {
-  for (thing_type t : k_name_order)
-    if (object_name.find(kind_of(t).name) != std::string_view::npos) return t;
+thing_type kind_named(std::string_view name) {
+  for (const auto& k : k_kinds)
+    if (k.name == name) return k.kind;
   return thing_type::none;
 }
 

@@ -110,8 +110,8 @@ inline constexpr int c_kind_count = 45;
 // The record of a kind; `none` and any value outside the table get a record that does nothing,
 // lies on the default layer and counts as an ailment.
 const kind_record& kind_of(thing_type t);
-// The first kind whose name the object's name contains, compound names tested first (so
-// "polyp_gib" before "polyp", "pearl" before "ear"); none when no kind's name is in it.
-thing_type kind_from_name(std::string_view object_name);
+// The kind of that name exactly ("polyp_gib", never "polyp" for "polyp_gib"); none when no
+// kind has it. Templates say their kind so (the member "m_kind", frame/kind_field.hpp).
+thing_type kind_named(std::string_view name);
 
 }  // namespace pellimor

@@ -130,7 +130,7 @@ class builder {
            {{"type", "rigid_body"}, {"m_is_kinematic", true}, {"m_use_gravity", false}},
            {{"type", "mesh_collider"}},
            // Held, the wall follows the jaws; let go, it snaps back with a damped wobble.
-           {{"type", "colon"},
+           {{"type", "colon"}, {"m_kind", "colon"},
             {"m_elastic_curve", json::array({{0, 1, 0, -6}, {0.22, -0.32}, {0.45, 0.14}, {0.68, -0.05}, {1, 0, 0, 0}})}}}}});
   }
 
@@ -197,6 +197,22 @@ class builder {
     }
   }
 
+  // The kind the template's thing gives ("m_kind"), through the templates it builds on; a
+  // template that gives none is at fault.
+  std::string template_kind(const engine::object_template& t, const std::string& member) const {
+    json whole;
+    try {
+      whole = engine::expand_template_instance(t.data, t.path);
+    } catch (const engine::data_error& e) {
+      fail(member + ".template", e.what());
+    }
+    if (whole.contains("components") && whole["components"].is_array())
+      for (const auto& c : whole["components"])
+        if (c.is_object() && c.contains("m_kind") && c["m_kind"].is_string()) return c["m_kind"].get<std::string>();
+    const auto file = engine::resources::find(t.path, ".json");
+    fail(member + ".template", (file ? file->string() : t.path) + ": the template says no kind (\"m_kind\" on its thing)");
+  }
+
   void add_things() {
     std::map<std::string, int> counts;
     for (std::size_t i = 0; i < m_d.things.size(); ++i) {
@@ -209,12 +225,17 @@ class builder {
         fail(member + ".template", e.what());
       }
       if (!found) fail(member + ".template", "no template \"" + engine::readable(t.template_path) + "\"");
-      // The object's name carries its kind.
-      const std::string name = t.kind + "_" + std::to_string(counts[t.kind]++);
-      if (kind_from_name(name) == thing_type::none)
+      const thing_type kind = kind_named(t.kind);
+      if (kind == thing_type::none)
         fail(member + ".kind", "\"" + engine::readable(t.kind) + "\" is not a kind of thing");
+      // The template says what it is; the level only names what it expects there.
+      const std::string says = template_kind(*found, member);
+      if (says != t.kind)
+        fail(member + ".template", "\"" + engine::readable(t.template_path) + "\" is a " + engine::readable(says) +
+                                       ", not a " + engine::readable(t.kind));
+      const std::string name = t.kind + "_" + std::to_string(counts[t.kind]++);
       const auto h = wall_at(t.at, t.angle, member);
-      const float lift = t.lift ? *t.lift : (kind_of(kind_from_name(name)).start_plucked ? c_loose_lift * t.scale : 0.0f);
+      const float lift = t.lift ? *t.lift : (kind_of(kind).start_plucked ? c_loose_lift * t.scale : 0.0f);
       // Up along the wall's normal, forward as near the path's direction as the wall allows.
       vec3 forward = engine::math::project_on_plane(m_path.tangent_at(t.at), h.normal);
       if (glm::length(forward) < 1e-3f) forward = engine::math::project_on_plane(m_path.right_at(t.at), h.normal);

@@ -17,7 +17,6 @@ void put_on_layer(engine::transform& t, int layer) {
 void scan_result::awake() {
   // The model's parts too: only the scan camera may see them.
   put_on_layer(transform(), physics_layers::scan_results());
-  m_thing_type = kind_from_name(game_object().name());
   m_starting_scale = transform().local_scale();
   m_go = &game_object();
   m_tr = &transform();

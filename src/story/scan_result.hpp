@@ -1,6 +1,6 @@
 #pragma once
-// One model of the scan result screen: the object kind it shows comes from its scene-object
-// name ("scan_coin" shows a coin). It sits on the scan-results layer, seen only by the screen's
+// One model of the scan result screen: the object kind it shows is its file's member "m_kind"
+// ("scan_models/coin" shows a coin). It sits on the scan-results layer, seen only by the screen's
 // own camera, and grows from nothing to the size it was authored at.
 #include "frame/thing_type.hpp"
 #include "platform/core/math.hpp"

@@ -1,4 +1,5 @@
 // The scan result screen's components, by the names scene files use.
+#include "frame/kind_field.hpp"
 #include "platform/render/render_fields.hpp"
 #include "platform/scene/registry.hpp"
 #include "story/scan_result.hpp"
@@ -7,7 +8,7 @@
 
 namespace pellimor {
 namespace {
-const engine::registration<scan_result> k_scan_result("scan_result");
+const engine::registration<scan_result> k_scan_result("scan_result", [](auto& f) { kind_field(f); });
 const engine::registration<scan_result_controller> k_scan_result_controller("scan_result_controller", [](auto& f) {
   f.field("m_camera", &scan_result_controller::m_camera);
 });

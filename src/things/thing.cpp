@@ -29,7 +29,6 @@ using engine::vec3;
 
 void thing::awake() {
   auto& go = game_object();
-  m_thing_type = kind_from_name(go.name());
   const kind_record& kind = kind_of(m_thing_type);
 
   m_collider = go.get_components_in_children<engine::collider>();

@@ -2,7 +2,7 @@
 // The base of everything in a level that the instruments act on: polyps, swallowed objects,
 // parasites, body parts, gibs, blood fountains, the colon wall and the monster.
 //
-// A thing knows its kind (from its scene object's name), its health in seconds of exposure to
+// A thing knows its kind (its file's member "m_kind"), its health in seconds of exposure to
 // an instrument, its rigid body, colliders and renderer, and the effects prepared for it when it
 // first runs: a blood fountain, a death explosion, gibs and splats on the wall.
 //
@@ -61,7 +61,7 @@ class thing : public engine::component {
   static constexpr int c_splat_tries = 48;
   static constexpr float c_splat_reach = 6.5f;
 
-  // Read from the scene object's name on awake.
+  // The member "m_kind" of its template or scene (frame/kind_field.hpp).
   thing_type m_thing_type = thing_type::none;
   // Seconds of exposure left; the instrument at work sets it with reset_hp and spends it with
   // do_damage.

@@ -1,4 +1,5 @@
 // The things' components, by the names scene and template files use.
+#include "frame/kind_field.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/io/resources.hpp"
@@ -43,7 +44,7 @@ void read_template(const engine::json& j, const engine::object_template*& v, con
   if (!v) c.fail("no template \"" + j.get<std::string>() + "\"");
 }
 
-const engine::registration<blood_fountain> k_blood_fountain("blood_fountain");
+const engine::registration<blood_fountain> k_blood_fountain("blood_fountain", [](auto& f) { kind_field(f); });
 const engine::registration<blood_fountain_instancer> k_blood_fountain_instancer(
     "blood_fountain_instancer", [](auto& f) {
       f.custom("m_blood_fountain_pf", [](blood_fountain_instancer& b, const engine::json& j, const engine::load_context& c) {
@@ -59,35 +60,39 @@ const engine::registration<colon_showcase> k_colon_showcase("colon_showcase", []
   f.field("m_burn_points", &colon_showcase::m_burn_points);
 });
 
-const engine::registration<grabbable> k_grabbable("grabbable");
-const engine::registration<cuttable> k_cuttable("cuttable");
-const engine::registration<polyp> k_polyp("polyp");
-const engine::registration<pearl> k_pearl("pearl");
-const engine::registration<ring> k_ring("ring");
+const engine::registration<grabbable> k_grabbable("grabbable", [](auto& f) { kind_field(f); });
+const engine::registration<cuttable> k_cuttable("cuttable", [](auto& f) { kind_field(f); });
+const engine::registration<polyp> k_polyp("polyp", [](auto& f) { kind_field(f); });
+const engine::registration<pearl> k_pearl("pearl", [](auto& f) { kind_field(f); });
+const engine::registration<ring> k_ring("ring", [](auto& f) { kind_field(f); });
 const engine::registration<shell> k_shell("shell", [](auto& f) {
+  kind_field(f);
   f.custom("m_blast", [](shell& s, const engine::json& j, const engine::load_context& c) { read_template(j, s.m_blast, c); });
 });
 const engine::registration<fading_light> k_fading_light("fading_light", [](auto& f) { f.field("m_time", &fading_light::m_time); });
-const engine::registration<tubby_gib> k_tubby_gib("tubby_gib");
-const engine::registration<fish> k_fish("fish");
+const engine::registration<tubby_gib> k_tubby_gib("tubby_gib", [](auto& f) { kind_field(f); });
+const engine::registration<fish> k_fish("fish", [](auto& f) { kind_field(f); });
 const engine::registration<fish_trigger> k_fish_trigger("fish_trigger");
 const engine::registration<louse> k_louse("louse", [](auto& f) {
+  kind_field(f);
   f.field("m_squirm_clips", &louse::m_squirm_clips);
   f.field("m_squirm_audio", &louse::m_squirm_audio);
 });
-const engine::registration<tick> k_tick("tick");
+const engine::registration<tick> k_tick("tick", [](auto& f) { kind_field(f); });
 const engine::registration<worm> k_worm("worm", [](auto& f) {
+  kind_field(f);
   f.field("m_clips", &worm::m_clips);
   f.field("m_squirm_clips", &worm::m_squirm_clips);
   f.field("m_squirm_audio", &worm::m_squirm_audio);
 });
-const engine::registration<finger> k_finger("finger");
-const engine::registration<egg_larvae> k_egg_larvae("egg_larvae");
+const engine::registration<finger> k_finger("finger", [](auto& f) { kind_field(f); });
+const engine::registration<egg_larvae> k_egg_larvae("egg_larvae", [](auto& f) { kind_field(f); });
 const engine::registration<egg_sack> k_egg_sack("egg_sack", [](auto& f) {
+  kind_field(f);
   f.field("m_squirm_clips", &egg_sack::m_squirm_clips);
   f.field("m_squirm_audio", &egg_sack::m_squirm_audio);
 });
-const engine::registration<door> k_door("door");
+const engine::registration<door> k_door("door", [](auto& f) { kind_field(f); });
 const engine::registration<door_trigger> k_door_trigger("door_trigger");
 const engine::registration<ear_anim_controller> k_ear_anim_controller("ear_anim_controller");
 const engine::registration<scallop_trigger> k_scallop_trigger("scallop_trigger", [](auto& f) {

@@ -21,6 +21,7 @@
 #include "frame/level_sequence.hpp"
 #include "levels/level_expansion.hpp"
 #include "platform/io/resources.hpp"
+#include "platform/scene/scene_loader.hpp"
 
 namespace {
 
@@ -44,7 +45,9 @@ std::set<thing_type> placed_kinds(const std::string& scene) {
   if (!text) return out;
   const json expanded = pellimor::level_expansion::generate(json::parse(*text), "scenes/" + scene + ".json");
   for (const auto& o : expanded["objects"]) {
-    const auto t = pellimor::kind_from_name(o.value("name", std::string()));
+    thing_type t = thing_type::none;
+    for (const auto& c : engine::expand_template_instance(o, "scenes/" + scene + ".json").value("components", json::array()))
+      if (c.contains("m_kind")) t = pellimor::kind_named(c["m_kind"].get<std::string>());
     const bool shown = o.value("active", true);
     if (t != thing_type::none && t != thing_type::colon && shown) out.insert(t);
   }

@@ -70,7 +70,7 @@ TEST(tubby_end_render, shows_a_pale_creature_that_writhes_when_cut_and_bursts_in
                                   {"uv_scale", {2, 0.35}}, {"color", {0.86, 0.44, 0.42}}, {"color_noise", 0.1}}}},
                      {{"type", "rigid_body"}, {"m_is_kinematic", true}, {"m_use_gravity", false}},
                      {{"type", "mesh_collider"}},
-                     {{"type", "colon"}}})}});
+                     {{"type", "colon"}, {"m_kind", "colon"}}})}});
   const quat look = engine::math::look_rotation(glm::normalize(vec3(0, -1.1f, 4.2f)));
   level.make_json({{"name", "3d_camera"},
                    {"position", {0, -0.35, -1.2}},

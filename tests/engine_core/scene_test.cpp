@@ -5,6 +5,7 @@
 #include "platform/app/headless_world.hpp"
 #include "platform/io/resources.hpp"
 #include "platform/scene/data_error.hpp"
+#include "platform/scene/registry.hpp"
 #include "platform/scene/rotator.hpp"
 #include "platform/scene/scene_loader.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -122,6 +123,15 @@ json nested_children(int depth) {
   return o;
 }
 
+// A component whose files must say its label.
+struct labelled : engine::component {
+  std::string m_label;
+};
+const engine::registration<labelled> k_labelled("test_labelled", [](auto& f) {
+  f.field("m_label", &labelled::m_label);
+  f.required("m_label");
+});
+
 struct bad_case {
   const char* name;
   json doc;
@@ -153,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"objects", {{{"name", "x"}, {"components", {{{"type", "test_recorder"}, {"m_target", "/ghost"}}}}}}}},
                  "/ghost"},
         bad_case{"missing_template", {{"objects", {{{"name", "x"}, {"template", "gameobjects/ghost"}}}}}, "ghost"},
+        bad_case{"required_member_left_out", {{"objects", {{{"name", "x"}, {"components", {{{"type", "test_labelled"}}}}}}}},
+                 "test_labelled.m_label"},
         bad_case{"unknown_object_member", {{"objects", {{{"name", "x"}, {"colour", 1}}}}}, "colour"},
         bad_case{"no_objects", json::object(), "objects"},
         // Members of the wrong type once escaped as uncaught JSON type errors.

@@ -124,7 +124,7 @@ TEST(kinds, every_kind_has_its_name_and_its_row) {
     const kind_record& k = kind_of(t);
     EXPECT_EQ(k.kind, t);
     EXPECT_EQ(k.name, row.name);
-    EXPECT_EQ(pellimor::kind_from_name(row.name), t);
+    EXPECT_EQ(pellimor::kind_named(row.name), t);
     EXPECT_EQ(body_of(k), row.body);
     EXPECT_EQ(k.layer, row.layer);
     EXPECT_EQ(instruments_of(k), row.instruments);
@@ -206,36 +206,19 @@ TEST(kinds, wear_details) {
 
 TEST(kind_names, count_is_45) { EXPECT_EQ(pellimor::c_kind_count, 45); }
 
-TEST(kind_names, first_listed_substring_wins) {
+// A kind is named exactly: a name that only holds a kind's name is none of them.
+TEST(kind_names, only_a_kinds_own_name_names_it) {
   struct name_case {
     const char* name;
     thing_type kind;
   };
   const name_case cases[] = {
-      {"polyp_gib", thing_type::polyp_gib},
-      {"polyp_gib (3)", thing_type::polyp_gib},
-      {"big_polyp_2", thing_type::polyp},
-      {"fatberg_gib_1", thing_type::fatberg_gib},
-      {"tick_gib_0", thing_type::tick_gib},
-      {"louse_gib_0", thing_type::louse_gib},
-      {"tubby_gib_0", thing_type::tubby_gib},
-      {"tubby_end", thing_type::tubby},
-      {"worm_waste", thing_type::worm_waste},
-      {"fish_bone", thing_type::fish_bone},
-      {"fish_hook", thing_type::hook},          // "hook" is tested before "fish"
-      {"pearl", thing_type::pearl},             // though it holds "ear"
-      {"left_ear", thing_type::ear},
-      {"earring", thing_type::ring},            // "ring" before "ear"
-      {"colon_polyp", thing_type::colon},       // colon wins over everything
-      {"polyp_on_colon_wall", thing_type::colon},
-      {"bloody_generic_gib_2", thing_type::generic_gib},
-      {"coin_stack", thing_type::coin},
-      {"eyeball", thing_type::eye},
-      {"Polyp", thing_type::none},              // case-sensitive
-      {"", thing_type::none},
-      {"stethoscope", thing_type::none},
+      {"polyp_gib", thing_type::polyp_gib}, {"polyp", thing_type::polyp}, {"pearl", thing_type::pearl},
+      {"ear", thing_type::ear},             {"ring_box", thing_type::none}, {"earring", thing_type::none},
+      {"polyp_gib_0", thing_type::none},    {"colon_polyp", thing_type::none}, {"Polyp", thing_type::none},
+      {"", thing_type::none},               {"stethoscope", thing_type::none},
   };
-  for (const auto& c : cases) EXPECT_EQ(pellimor::kind_from_name(c.name), c.kind) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(pellimor::kind_named(c.name), c.kind) << c.name;
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(feedback, the_grabber_clacks_on_nothing_buzzes_at_what_it_cannot_use_and_
   let_go();
 
   // A polyp holds the wall but will not tear out: the snap buzzes.
-  auto& polyp = test::make_spy(level, "polyp_spy", instrument_level::floor(0.0f, 1.5f) + engine::vec3(0, 0.1f, 0));
+  auto& polyp = test::make_spy(level, "polyp", instrument_level::floor(0.0f, 1.5f) + engine::vec3(0, 0.1f, 0));
   level.aim_at(polyp.transform().position());
   press_and_wait();
   EXPECT_EQ(gr->m_catch, pellimor::grabber::catch_result::thing);
@@ -116,7 +116,7 @@ TEST_F(feedback, the_cutter_works_on_a_polyp_and_buzzes_at_a_fatberg_once_in_eac
   EXPECT_EQ(shown(), crosshair_answer::none);
   polyp.game_object().set_active(false);
 
-  auto& fat = test::make_spy(level, "fatberg_spy", instrument_level::floor(0.0f, 1.4f) + engine::vec3(0, 0.1f, 0));
+  auto& fat = test::make_spy(level, "fatberg", instrument_level::floor(0.0f, 1.4f) + engine::vec3(0, 0.1f, 0));
   level.step();
   fat.m_hp = 5.0f;
   level.aim_at(fat.transform().position());

@@ -53,7 +53,7 @@ TEST_F(flusher_test, only_loose_things_and_pearls_are_flushed) {
   struct item {
     const char* name;
     bool flushed;
-  } items[] = {{"steel_nail_spy", false}, {"coin_spy", true}, {"pearl_spy", true}};
+  } items[] = {{"steel_nail", false}, {"coin", true}, {"pearl", true}};
   float x = -0.6f;
   for (const auto& it : items) {
     SCOPED_TRACE(it.name);

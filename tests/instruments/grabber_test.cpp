@@ -40,7 +40,7 @@ class grabber_test : public ::testing::Test {
 };
 
 TEST_F(grabber_test, a_pluckable_thing_in_the_wall_comes_loose_just_past_the_limit) {
-  auto& nail = test::make_spy(level, "steel_nail_spy", instrument_level::floor(0.0f, 1.5f) + engine::vec3(0, 0.1f, 0));
+  auto& nail = test::make_spy(level, "steel_nail", instrument_level::floor(0.0f, 1.5f) + engine::vec3(0, 0.1f, 0));
   level.aim_at(nail.transform().position());
   press();
   ASSERT_TRUE(gr->m_is_deforming_colon);
@@ -70,7 +70,7 @@ TEST_F(grabber_test, a_pluckable_thing_in_the_wall_comes_loose_just_past_the_lim
 }
 
 TEST_F(grabber_test, a_thing_that_is_not_pluckable_stays_in_the_wall) {
-  auto& polyp = test::make_spy(level, "polyp_spy", instrument_level::floor(0.0f, 1.5f) + engine::vec3(0, 0.1f, 0));
+  auto& polyp = test::make_spy(level, "polyp", instrument_level::floor(0.0f, 1.5f) + engine::vec3(0, 0.1f, 0));
   level.aim_at(polyp.transform().position());
   press();
   ASSERT_TRUE(gr->m_is_deforming_colon);
@@ -123,7 +123,7 @@ TEST_F(grabber_test, the_stretch_is_silent_while_it_does_not_change) {
 }
 
 TEST_F(grabber_test, catching_a_tick_hurts_it_once) {
-  auto& tick = test::make_spy(level, "tick_spy", instrument_level::floor(0.0f, 1.5f) + engine::vec3(0, 0.1f, 0));
+  auto& tick = test::make_spy(level, "tick", instrument_level::floor(0.0f, 1.5f) + engine::vec3(0, 0.1f, 0));
   level.aim_at(tick.transform().position());
   press();
   level.step(20);
@@ -131,7 +131,7 @@ TEST_F(grabber_test, catching_a_tick_hurts_it_once) {
 }
 
 TEST_F(grabber_test, a_loose_thing_is_carried_and_set_down_off_the_wall_along_its_normal) {
-  auto& coin = test::make_spy(level, "coin_spy", {0.0f, -0.6f, 1.2f});
+  auto& coin = test::make_spy(level, "coin", {0.0f, -0.6f, 1.2f});
   ASSERT_TRUE(coin.m_is_plucked);
   level.aim_at(coin.transform().position());
   level.fire(true);
@@ -153,7 +153,7 @@ TEST_F(grabber_test, a_loose_thing_is_carried_and_set_down_off_the_wall_along_it
 }
 
 TEST_F(grabber_test, a_loose_thing_let_go_over_nothing_is_dropped_where_it_is) {
-  auto& coin = test::make_spy(level, "coin_spy", {0.0f, -0.2f, 1.0f});
+  auto& coin = test::make_spy(level, "coin", {0.0f, -0.2f, 1.0f});
   level.aim_at(coin.transform().position());
   level.fire(true);
   level.step();

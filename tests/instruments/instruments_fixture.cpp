@@ -48,7 +48,7 @@ json colon_object() {
                                      {"color", {0.8, 0.4, 0.4}}}}},
                         {{"type", "rigid_body"}, {"m_is_kinematic", true}, {"m_use_gravity", false}},
                         {{"type", "mesh_collider"}},
-                        {{"type", "colon"},
+                        {{"type", "colon"}, {"m_kind", "colon"},
                          {"m_elastic_curve", {{0, 1, 0, -6}, {0.22, -0.32}, {0.45, 0.14}, {0.68, -0.05}, {1, 0, 0, 0}}}}})}};
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// A grabbable that notes what the instruments do to it. Its kind comes from its name, as for
-// every thing ("steel_nail_spy" is a steel nail).
+// A grabbable of the kind it is made with that notes what the instruments do to it.
 #include <string>
 
 #include "instruments_fixture.hpp"
@@ -10,6 +9,8 @@ namespace test {
 
 class spy_thing : public pellimor::grabbable {
  public:
+  explicit spy_thing(pellimor::thing_type kind) { m_thing_type = kind; }
+
   int m_plucks = 0;
   int m_snap_backs = 0;
   int m_damages = 0;
@@ -34,7 +35,8 @@ class spy_thing : public pellimor::grabbable {
   void on_damaged() override { ++m_damages; }
 };
 
-// A 0.2 box with a rigid body on the wall (or loose, for kinds that start plucked).
-spy_thing& make_spy(instrument_level& level, const std::string& name, const engine::vec3& pos);
+// A 0.2 box with a rigid body on the wall (or loose, for kinds that start plucked), of the kind
+// named ("tick"), called "tick_spy".
+spy_thing& make_spy(instrument_level& level, const std::string& kind, const engine::vec3& pos);
 
 }  // namespace test

@@ -35,7 +35,7 @@ worn wear(int weapon, const kind_record& k) {
   instrument_level level;
   level.take_up(weapon);
   level.step();
-  auto& spy = test::make_spy(level, std::string(k.name) + "_spy",
+  auto& spy = test::make_spy(level, std::string(k.name),
                              instrument_level::floor(0.0f, 1.4f) + engine::vec3(0, 0.1f, 0));
   level.step();
   spy.m_rigidbody->set_is_kinematic(true);  // loose kinds too stay under the aim

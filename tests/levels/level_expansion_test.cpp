@@ -160,6 +160,12 @@ TEST(level_expansion, bad_descriptions_name_what_is_wrong) {
       {{{"things", {{{"kind", std::string("coin\0x", 6)}, {"at", 3}}}}}, "coin\\0x"},
       {{{"start_look", 30}}, "start_look"},
       {{{"start_look", {0, 95}}}, "start_look"},
+      // A kind is named whole, and the template says what it is.
+      {{{"things", {{{"kind", "ring_box"}, {"at", 3}, {"template", "gameobjects/things/ring"}}}}},
+       "things[0].kind: \"ring_box\" is not a kind"},
+      {{{"things", {{{"kind", "coin"}, {"at", 3}, {"template", "gameobjects/things/ring"}}}}}, "is a ring, not a coin"},
+      {{{"things", {{{"kind", "door"}, {"at", 3}, {"template", "gameobjects/things/door_trigger"}}}}},
+       "door_trigger.json: the template says no kind"},
   };
   for (const auto& r : rows) {
     try {

@@ -26,15 +26,16 @@ using pellimor::kind_record;
 using pellimor::thing;
 using pellimor::thing_type;
 
-// A 0.2 box with a rigid body resting on the floor, of the kind its name says.
+// A 0.2 box with a rigid body resting on the floor, of the kind given.
 thing& probe(test::things_level& level, const kind_record& k, float x) {
   auto& o = level.make_json({{"name", std::string(k.name) + "_probe"},
                              {"position", {x, 0.1, 0}},
                              {"components",
                               {{{"type", "rigid_body"}, {"m_mass", 1.0}, {"m_is_kinematic", true}},
                                {{"type", "box_collider"}, {"m_size", {0.2, 0.2, 0.2}}},
-                               {{"type", "mesh_renderer"}, {"m_mesh", {{"generator", "box"}, {"size", {0.2, 0.2, 0.2}}}}}}}});
-  return *o.add_component<pellimor::grabbable>();
+                               {{"type", "mesh_renderer"}, {"m_mesh", {{"generator", "box"}, {"size", {0.2, 0.2, 0.2}}}}},
+                               {{"type", "grabbable"}, {"m_kind", std::string(k.name)}}}}});
+  return *o.get_component<pellimor::grabbable>();
 }
 
 std::size_t gibs_in_record(const kind_record& k, const pellimor::gameplay_gameobjects& catalogue) {

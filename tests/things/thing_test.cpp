@@ -7,6 +7,7 @@
 #include "flow/level_controller.hpp"
 #include "platform/core/time.hpp"
 #include "platform/physics/rigid_body.hpp"
+#include "platform/scene/data_error.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "things/blood_fountain.hpp"
 #include "things/grabbable.hpp"
@@ -341,7 +342,7 @@ TEST(things, a_splattable_thing_without_a_marker_throws_its_splats_from_its_midd
        {"position", {0, -1.45, 4}},
        {"components", nlohmann::json::array({{{"type", "rigid_body"}},
                                               {{"type", "sphere_collider"}, {"m_radius", 0.1}},
-                                              {{"type", "grabbable"}},
+                                              {{"type", "grabbable"}, {"m_kind", "louse"}},
                                               {{"type", "mesh_renderer"},
                                                {"m_mesh", {{"generator", "sphere"}, {"radius", 0.1}}}}})}});
   level.step(2);
@@ -414,3 +415,23 @@ TEST(things, carried_and_released_things_fall_loose_again) {
 }
 
 }  // namespace
+
+// A thing's kind is what its file says, never read from its name; a file that leaves it out, or
+// names no kind, is at fault.
+TEST(things, the_kind_is_the_files_and_a_thing_without_one_names_the_file) {
+  test::things_level level;
+  auto& ring_box = level.make_json({{"name", "ring_box"},
+                                    {"components", nlohmann::json::array({{{"type", "grabbable"}, {"m_kind", "coin"}}})}});
+  EXPECT_EQ(ring_box.get_component<thing>()->m_thing_type, thing_type::coin);
+  for (const auto& [component, must_name] :
+       {std::pair{nlohmann::json{{"type", "grabbable"}}, "grabbable.m_kind"},
+        std::pair{nlohmann::json{{"type", "cuttable"}, {"m_kind", "ring_box"}}, "\"ring_box\" is not a kind"}}) {
+    try {
+      level.world.load_scene_json({{"objects", {{{"name", "ring"}, {"components", {component}}}}}}, "ring_scene");
+      ADD_FAILURE() << "loaded " << component.dump();
+    } catch (const engine::data_error& e) {
+      EXPECT_NE(std::string(e.what()).find("ring_scene"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(must_name), std::string::npos) << e.what();
+    }
+  }
+}

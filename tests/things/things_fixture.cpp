@@ -47,7 +47,7 @@ engine::scene_object& things_level::colon_tube() {
                                   {"rings_per_unit", 2},
                                   {"color", {0.8, 0.4, 0.4}}}}},
                      {{"type", "mesh_collider"}},
-                     {{"type", "colon"}}})}});
+                     {{"type", "colon"}, {"m_kind", "colon"}}})}});
 }
 
 engine::scene_object& things_level::level_controller() {

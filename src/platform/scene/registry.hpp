@@ -70,6 +70,8 @@ struct component_type_info {
   std::function<std::unique_ptr<component>()> create;
   // Reads one member; returns false for an unknown member name.
   std::function<bool(component&, const std::string&, const json&, const load_context&)> read_member;
+  // Members a file must give: one left out is a data error naming the file.
+  std::vector<std::string> required;
 };
 
 class component_registry {
@@ -98,6 +100,12 @@ template <class T> class field_table {
     m_readers[name] = std::move(fn);
     return *this;
   }
+  // A member every file that places the component must give.
+  field_table& required(const std::string& name) {
+    m_required.push_back(name);
+    return *this;
+  }
+  const std::vector<std::string>& required_members() const { return m_required; }
   bool read(T& obj, const std::string& name, const json& j, const load_context& c) const {
     auto it = m_readers.find(name);
     if (it == m_readers.end()) return false;
@@ -107,6 +115,7 @@ template <class T> class field_table {
 
  private:
   std::map<std::string, std::function<void(T&, const json&, const load_context&)>> m_readers;
+  std::vector<std::string> m_required;
 };
 
 // Registers a component type at start-up:
@@ -122,7 +131,8 @@ template <class T> class registration {
         {name, [] { return std::unique_ptr<component>(std::make_unique<T>()); },
          [table](component& c, const std::string& member, const json& j, const load_context& ctx) {
            return table->read(static_cast<T&>(c), member, j, ctx);
-         }});
+         },
+         table->required_members()});
   }
 };
 

@@ -201,6 +201,8 @@ scene_object& build(const json& in, scene* s, transform* parent, const std::stri
         }
         if (!known) fail(file, path, type + "." + member, "unknown field");
       }
+      for (const auto& member : info->required)
+        if (!cj.contains(member)) fail(file, path, type + "." + member, "missing; every " + type + " must give it");
       o.add_component(std::move(comp), type);
       if (!enabled) raw->set_enabled(false);
     }
