@@ -40,8 +40,6 @@ void help_lib::try_clear_all_achievements() {
   try_clear_achievement(s_ach_scanners);
 }
 
-bool help_lib::is_steam_overlay_enabled() { return false; }
-
 void help_lib::shutdown_game() {
   try_shutdown_steam();
   engine::display::quit();

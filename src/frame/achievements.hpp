@@ -24,7 +24,6 @@ void try_shutdown_steam();
 void try_unlock_achievement(const std::string& id);
 void try_clear_achievement(const std::string& id);
 void try_clear_all_achievements();
-bool is_steam_overlay_enabled();
 void shutdown_game();
 
 }  // namespace pellimor::help_lib

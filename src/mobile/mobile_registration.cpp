@@ -6,10 +6,8 @@
 #include "mobile/AD_30S.hpp"
 #include "mobile/APKManager.hpp"
 #include "mobile/AdEventManager.hpp"
-#include "mobile/Button3.hpp"
 #include "mobile/EyeManager.hpp"
 #include "mobile/GameScene.hpp"
-#include "mobile/ShowAd.hpp"
 #include "mobile/TreasureBox.hpp"
 #include "mobile/TreasureBoxManager.hpp"
 #include "platform/scene/registry.hpp"
@@ -53,7 +51,6 @@ const registration<AD30> ad30_reg("AD30", [](auto& f) {
 });
 
 const registration<AD_30S> ad_30s_reg("AD_30S");
-const registration<ShowAd> show_ad_reg("ShowAd");
 const registration<GameScene> game_scene_reg("GameScene");
 const registration<AdEventManager> event_manager_reg("AdEventManager");
 
@@ -63,10 +60,5 @@ const registration<APKManager> apk_reg("APKManager", [](auto& f) {
   f.field("more", &APKManager::more);
   f.field("clean", &APKManager::clean);
 });
-
-const registration<Button3> button3_reg("Button3");
-const method_registration<Button3> b3_privacy("Onclick_Privacy", &Button3::Onclick_Privacy);
-const method_registration<Button3> b3_more("Onclick_MoreWonderful", &Button3::Onclick_MoreWonderful);
-const method_registration<Button3> b3_service("Onclick_ContactGS", &Button3::Onclick_ContactGS);
 
 }  // namespace

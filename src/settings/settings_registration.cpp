@@ -1,7 +1,6 @@
 // The settings components, by the names scene files use.
 #include "platform/render/render_fields.hpp"
 #include "platform/scene/registry.hpp"
-#include "settings/NonBreakingSpaceText.hpp"
 #include "settings/PSX_Dither_ImageEffect.hpp"
 #include "settings/game_options_loader.hpp"
 #include "settings/language_strings.hpp"
@@ -14,7 +13,6 @@ const engine::registration<language_strings> k_language_strings("language_string
 const engine::registration<PSX_Dither_ImageEffect> k_dither("PSX_Dither_ImageEffect", [](auto& f) {
   f.field("m_material", &PSX_Dither_ImageEffect::m_material);
 });
-const engine::registration<NonBreakingSpaceText> k_non_breaking_space_text("NonBreakingSpaceText");
 
 }  // namespace
 }  // namespace pellimor

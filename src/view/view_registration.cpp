@@ -9,14 +9,10 @@
 #include "view/rotation_waypoint.hpp"
 #include "view/rotation_waypoint_manager.hpp"
 #include "view/stick_controller.hpp"
-#include "view/translation_waypoint.hpp"
 
 namespace pellimor {
 namespace {
 const engine::registration<rotation_waypoint> reg_rotation_waypoint("rotation_waypoint");
-const engine::registration<translation_waypoint> reg_translation_waypoint("translation_waypoint", [](auto& f) {
-  f.field("m_col", &translation_waypoint::m_col);
-});
 const engine::registration<rotation_waypoint_manager> reg_rotation_waypoint_manager("rotation_waypoint_manager");
 
 const engine::registration<gameplay_camera> reg_gameplay_camera("gameplay_camera", [](auto& f) {

@@ -86,7 +86,6 @@ TEST_F(achievements, without_a_client_every_call_does_nothing) {
   help_lib::try_shutdown_steam();
   EXPECT_TRUE(store::control::calls().empty());
   EXPECT_FALSE(std::filesystem::exists(file()));
-  EXPECT_FALSE(help_lib::is_steam_overlay_enabled());
 }
 
 TEST_F(achievements, a_damaged_record_counts_as_nothing_achieved) {
