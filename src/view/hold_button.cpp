@@ -1,5 +1,7 @@
 #include "view/hold_button.hpp"
 
+namespace pellimor {
+
 void hold_button::on_pointer_down(engine::ui::pointer_event_data& e) {
   if (m_finger != c_no_finger) return;
   m_finger = e.pointer_id;
@@ -20,3 +22,5 @@ void hold_button::on_disable() {
   m_finger = c_no_finger;
   on_hold_changed(false);
 }
+
+}  // namespace pellimor

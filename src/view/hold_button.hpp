@@ -3,6 +3,8 @@
 #include "platform/ui/pointer_down_handler.hpp"
 #include "platform/ui/pointer_up_handler.hpp"
 
+namespace pellimor {
+
 // A hold button of the touch layout: pressed while the finger that went down on it stays down,
 // wherever it wanders; other fingers are ignored. Hidden while held (a scene change, the
 // desktop controls taking over), it lets go.
@@ -26,3 +28,5 @@ class hold_button : public engine::component,
   static constexpr int c_no_finger = -1000;
   int m_finger = c_no_finger;
 };
+
+}  // namespace pellimor

@@ -5,10 +5,12 @@
 #include "platform/ui/pointer_down_handler.hpp"
 #include "platform/ui/pointer_up_handler.hpp"
 
+namespace pellimor {
+
 // The joystick knob of the touch layout. The knob follows the finger that took it but stops
 // on a circle of `radius` around its rest position; `dire` is the displacement over the radius,
 // at most 1 long, and (0, 0) once the finger lifts. Other fingers pass it by.
-class StickController : public engine::component,
+class stick_controller : public engine::component,
                         public engine::ui::pointer_down_handler,
                         public engine::ui::drag_handler,
                         public engine::ui::pointer_up_handler {
@@ -38,3 +40,5 @@ class StickController : public engine::component,
   static constexpr int c_no_finger = -1000;
   int m_finger = c_no_finger;
 };
+
+}  // namespace pellimor

@@ -16,7 +16,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
 #include "things/thing.hpp"
-#include "view/my_global_data.hpp"
+#include "view/touch_fire_state.hpp"
 #include "view/view_lib.hpp"
 
 namespace test {
@@ -69,7 +69,7 @@ json camera_object() {
 }  // namespace
 
 instrument_level::instrument_level(double frame_time) : world({.frame_time = frame_time}) {
-  MyGlobalData::b_isPressed = false;
+  pellimor::touch_fire_state::s_is_pressed = false;
   pellimor::view_lib::s_fire_button_held = false;
   json objects = json::array({
       {{"name", "persistent_data"}, {"components", json::array({{{"type", "persistent_data"}}})}},
@@ -112,7 +112,7 @@ instrument_level::instrument_level(double frame_time) : world({.frame_time = fra
 }
 
 instrument_level::~instrument_level() {
-  MyGlobalData::b_isPressed = false;
+  pellimor::touch_fire_state::s_is_pressed = false;
   pellimor::view_lib::s_fire_button_held = false;
 }
 
@@ -141,7 +141,7 @@ void instrument_level::move_camera(const engine::vec3& position) {
   engine::physics::sync_transforms();
 }
 
-void instrument_level::fire(bool down) { MyGlobalData::b_isPressed = down; }
+void instrument_level::fire(bool down) { pellimor::touch_fire_state::s_is_pressed = down; }
 
 void instrument_level::tap() { m_tap_phase = 1; }
 

@@ -5,11 +5,13 @@
 #include "platform/ui/pointer_down_handler.hpp"
 #include "platform/ui/pointer_up_handler.hpp"
 
-enum class InputDirection { Up = 0, Down = 1, Left = 2, Right = 3, NONE = 4 };
+namespace pellimor {
+
+enum class input_direction { up = 0, down = 1, left = 2, right = 3, none = 4 };
 
 // A swipe zone of the touch layer: while a pointer is down on it, it measures the swipe from
 // where the primary pointer went down and names its direction once it is longer than 20 units.
-class GetTouchDirectionZone : public engine::component,
+class touch_direction_zone : public engine::component,
                               public engine::ui::pointer_down_handler,
                               public engine::ui::drag_handler,
                               public engine::ui::pointer_up_handler {
@@ -18,7 +20,7 @@ class GetTouchDirectionZone : public engine::component,
 
   engine::vec3 mouseStartPos{0.0f};
   bool b_activeInput = false;
-  InputDirection m_inputDirection = InputDirection::NONE;
+  input_direction m_inputDirection = input_direction::none;
   bool b_SlideFinish = false;
   engine::vec3 m_variatation{0.0f};
   bool b_updateStartPos = false;
@@ -32,9 +34,9 @@ class GetTouchDirectionZone : public engine::component,
   // One frame of swipe tracking with the primary pointer in this state.
   void track(bool pointer_went_down, bool pointer_held, engine::vec3 pointer);
   // The direction of a swipe vector; `previous` when it is 20 units long or shorter.
-  static InputDirection direction_of(engine::vec3 swipe, InputDirection previous);
+  static input_direction direction_of(engine::vec3 swipe, input_direction previous);
 
-  bool CheckTouchDir(InputDirection dir) const;
+  bool CheckTouchDir(input_direction dir) const;
   void ResetDir();
   void ResetAgain();
   void EnablePerFrameUpdateStart();
@@ -46,3 +48,5 @@ class GetTouchDirectionZone : public engine::component,
   void on_drag(engine::ui::pointer_event_data& e) override;
   void on_pointer_up(engine::ui::pointer_event_data& e) override;
 };
+
+}  // namespace pellimor

@@ -3,12 +3,14 @@
 #include "platform/ui/drag_handler.hpp"
 #include "view/hold_button.hpp"
 
+namespace pellimor {
+
 // The fire button of the touch layout: a hold button that drives the global fire flag
-// (MyGlobalData::b_isPressed), the touch layout's fire in the player command. Its finger may
+// (touch_fire_state::s_is_pressed), the touch layout's fire in the player command. Its finger may
 // also drag, once it has left a small dead zone round where it went down: the drag turns the
-// view as the look area does (MyGlobalData::m_fire_look), so that one pointer can hold the
+// view as the look area does (touch_fire_state::s_look), so that one pointer can hold the
 // grabber's catch and pull, or sweep the laser, without a second finger on the look area.
-class Btn_Use : public hold_button, public engine::ui::drag_handler {
+class fire_button : public hold_button, public engine::ui::drag_handler {
  public:
   // Canvas units the finger may wander before its drag looks, so that a thumb resting on the
   // button never shakes the view.
@@ -28,3 +30,5 @@ class Btn_Use : public hold_button, public engine::ui::drag_handler {
   engine::vec2 m_travel{0.0f};  // since the press
   bool m_looking = false;       // out of the dead zone
 };
+
+}  // namespace pellimor
