@@ -10,7 +10,7 @@ namespace pellimor {
 
 // The low-colour look on the rendering camera: each picture the camera renders is copied to
 // its destination through the dither material. Enabling the component switches it on.
-class PSX_Dither_ImageEffect : public generic_singleton<PSX_Dither_ImageEffect> {
+class dither_effect : public generic_singleton<dither_effect> {
  public:
   engine::material* m_material = nullptr;  // set in the scene; the engine's dither when empty
 
