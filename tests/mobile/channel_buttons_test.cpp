@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ad_world.hpp"
-#include "mobile/APKManager.hpp"
+#include "mobile/channel_buttons.hpp"
 #include "platform/ads/ads.hpp"
 #include "platform/core/log.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -78,11 +78,11 @@ TEST(channel_buttons_taps, a_tap_opens_the_channel_page_and_nothing_the_scene_bo
 TEST(channel_buttons_taps, refresh_runs_the_channel_choice_again) {
   mobile_test::ad_world a;
   a.load({camera_2d(), mobile_test::placed("channel_buttons", "channel_buttons")});
-  auto* m = engine::world::instance().find_object_of_type<APKManager>();
+  auto* m = engine::world::instance().find_object_of_type<pellimor::channel_buttons>();
   ASSERT_NE(m, nullptr);
-  m->Set(APKManager::c_cleanBit);
+  m->Set(pellimor::channel_buttons::c_cleanBit);
   EXPECT_FALSE(m->privacy->active_self());
-  APKManager::Refresh();
+  pellimor::channel_buttons::Refresh();
   EXPECT_TRUE(m->privacy->active_self());
   EXPECT_FALSE(m->clean->active_self());
 }

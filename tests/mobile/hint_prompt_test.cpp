@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ad_world.hpp"
-#include "mobile/AD30.hpp"
-#include "mobile/TreasureBox.hpp"
+#include "mobile/advert_timers.hpp"
+#include "mobile/hint_prompt.hpp"
 #include "platform/ads/ads.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
@@ -25,7 +25,7 @@ const engine::vec2 c_interstitial_close{462, 242};
 class hint_prompt : public ::testing::Test {
  protected:
   mobile_test::ad_world a{1.0 / 60.0};
-  AD30* prompt = nullptr;
+  pellimor::hint_prompt* prompt = nullptr;
 
   // Only the prompt's own adverts: the other timers are off.
   void start(bool panel_granted) {
@@ -35,7 +35,7 @@ class hint_prompt : public ::testing::Test {
     });
     a.load({mobile_test::placed("ad_root", "ad_root")});
     a.step();
-    prompt = engine::world::instance().find("/ad_root/hint_prompt")->get_component<AD30>();
+    prompt = engine::world::instance().find("/ad_root/hint_prompt")->get_component<pellimor::hint_prompt>();
     ASSERT_NE(prompt, nullptr);
   }
   bool shown(engine::ui::button* b) const { return b->game_object().active_in_hierarchy(); }
@@ -50,7 +50,7 @@ class hint_prompt : public ::testing::Test {
 
 TEST_F(hint_prompt, without_the_panel_one_banner_and_interstitial_and_then_no_more_prompts) {
   start(false);
-  EXPECT_FALSE(TreasureBox::Instance->isADBlock);
+  EXPECT_FALSE(pellimor::advert_timers::Instance->isADBlock);
   a.step_seconds(29.9);
   EXPECT_EQ(count("banner"), 0);
   a.step_seconds(0.2);
@@ -66,7 +66,7 @@ TEST_F(hint_prompt, without_the_panel_one_banner_and_interstitial_and_then_no_mo
 
 TEST_F(hint_prompt, a_watched_video_gives_a_tip_only_after_its_countdown) {
   start(true);
-  EXPECT_TRUE(TreasureBox::Instance->isADBlock) << "the SDK answered the panel-block request";
+  EXPECT_TRUE(pellimor::advert_timers::Instance->isADBlock) << "the SDK answered the panel-block request";
   a.step_seconds(30.1);
   ASSERT_TRUE(panel());
   EXPECT_EQ(text(), "是否查看游戏提示");

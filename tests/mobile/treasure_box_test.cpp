@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ad_world.hpp"
-#include "mobile/TreasureBox.hpp"
-#include "mobile/TreasureBoxManager.hpp"
+#include "mobile/advert_timers.hpp"
+#include "mobile/treasure_box.hpp"
 #include "platform/ads/ads.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/slider.hpp"
@@ -15,16 +15,16 @@ using engine::ads::control::count;
 class treasure_box_panel : public ::testing::Test {
  protected:
   mobile_test::ad_world a{1.0 / 60.0};
-  TreasureBoxManager* box = nullptr;
+  pellimor::treasure_box* box = nullptr;
   const engine::vec2 c_box{0, 34};  // the chest on its card, canvas units
 
   void SetUp() override {
     a.load({mobile_test::placed("treasure_box", "treasure_box_panel")});
     a.step();
-    ASSERT_NE(TreasureBox::Instance, nullptr);
-    TreasureBox::Instance->ShowBoxHanler();  // as the SDK's offer does
+    ASSERT_NE(pellimor::advert_timers::Instance, nullptr);
+    pellimor::advert_timers::Instance->ShowBoxHanler();  // as the SDK's offer does
     a.step();
-    box = TreasureBox::Instance->boxPanel->get_component<TreasureBoxManager>();
+    box = pellimor::advert_timers::Instance->boxPanel->get_component<pellimor::treasure_box>();
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->game_object().active_self());
   }
@@ -65,7 +65,7 @@ TEST_F(treasure_box_panel, shown_again_it_starts_empty) {
   a.tap(c_box);
   a.tap(c_box);
   ASSERT_FALSE(box->game_object().active_self());
-  TreasureBox::Instance->ShowBoxHanler();
+  pellimor::advert_timers::Instance->ShowBoxHanler();
   a.step();
   EXPECT_FALSE(box->IsFinish);
   EXPECT_FLOAT_EQ(box->BoxSlider->value(), 0.0f);

@@ -1,11 +1,13 @@
-#include "mobile/TreasureBoxManager.hpp"
+#include "mobile/treasure_box.hpp"
 
-#include "mobile/AdEventUtils.hpp"
+#include "mobile/ad_helpers.hpp"
 #include "platform/core/time.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/slider.hpp"
 
-void TreasureBoxManager::on_enable() {
+namespace pellimor {
+
+void treasure_box::on_enable() {
   IsFinish = false;
   if (!BoxSlider) return;
   BoxSlider->set_max_value(MaxValue);
@@ -14,7 +16,7 @@ void TreasureBoxManager::on_enable() {
   start_routine(Decay());
 }
 
-engine::routine TreasureBoxManager::Decay() {
+engine::routine treasure_box::Decay() {
   while (!IsFinish) {
     co_await engine::next_frame{};
     if (IsFinish) break;
@@ -22,19 +24,21 @@ engine::routine TreasureBoxManager::Decay() {
   }
 }
 
-void TreasureBoxManager::update() {
+void treasure_box::update() {
   if (IsFinish || !BoxSlider) return;
   if (MaxValue - GetCurrentSliderValue(BoxSlider) <= 0.5f * BoxSlider->m_max_value) {
     IsFinish = true;
-    AdEventUtils::BaoXiangReward();
+    ad_helpers::BaoXiangReward();
     game_object().set_active(false);
   }
 }
 
-void TreasureBoxManager::OnClickOpenBox() { IncreaseSliderValue(BoxSlider, Increment); }
+void treasure_box::OnClickOpenBox() { IncreaseSliderValue(BoxSlider, Increment); }
 
-float TreasureBoxManager::GetCurrentSliderValue(const engine::ui::slider* s) { return s ? s->value() : 0.0f; }
+float treasure_box::GetCurrentSliderValue(const engine::ui::slider* s) { return s ? s->value() : 0.0f; }
 
-void TreasureBoxManager::IncreaseSliderValue(engine::ui::slider* s, float value) {
+void treasure_box::IncreaseSliderValue(engine::ui::slider* s, float value) {
   if (s) s->set_value(s->value() + value);
 }
+
+}  // namespace pellimor

@@ -1,4 +1,4 @@
-#include "mobile/APKManager.hpp"
+#include "mobile/channel_buttons.hpp"
 
 #include "platform/ads/ads.hpp"
 #include "platform/core/log.hpp"
@@ -6,9 +6,11 @@
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
 
+namespace pellimor {
+
 namespace {
 
-void replace_clicks(engine::scene_object* holder, void (APKManager::*action)(), APKManager* owner) {
+void replace_clicks(engine::scene_object* holder, void (channel_buttons::*action)(), channel_buttons* owner) {
   if (!holder) return;
   auto* b = holder->get_component_in_children<engine::ui::button>(true);
   if (!b) return;
@@ -24,14 +26,14 @@ void set_shown(engine::scene_object* o, bool shown) {
 
 }  // namespace
 
-void APKManager::awake() {
-  replace_clicks(privacy, &APKManager::Privacy, this);
-  replace_clicks(service, &APKManager::Service, this);
-  replace_clicks(more, &APKManager::More, this);
-  replace_clicks(clean, &APKManager::CleanPackage, this);
+void channel_buttons::awake() {
+  replace_clicks(privacy, &channel_buttons::Privacy, this);
+  replace_clicks(service, &channel_buttons::Service, this);
+  replace_clicks(more, &channel_buttons::More, this);
+  replace_clicks(clean, &channel_buttons::CleanPackage, this);
 }
 
-int APKManager::MaskFor(engine::ads::channel c, bool honor) {
+int channel_buttons::MaskFor(engine::ads::channel c, bool honor) {
   switch (c) {
     case engine::ads::channel::huawei: return honor ? 8 : 9;
     case engine::ads::channel::oppo: return 14;
@@ -42,7 +44,7 @@ int APKManager::MaskFor(engine::ads::channel c, bool honor) {
   return c_noMask;
 }
 
-void APKManager::on_enable() {
+void channel_buttons::on_enable() {
   const int mask = MaskFor(engine::ads::current_channel(), engine::ads::is_honor());
   if (mask == c_noMask) {
     engine::log::info("不支持自动设置的平台 :" + engine::ads::channel_name());
@@ -51,18 +53,20 @@ void APKManager::on_enable() {
   Set(mask);
 }
 
-void APKManager::Set(int mask) {
+void channel_buttons::Set(int mask) {
   set_shown(privacy, (mask & c_privacyBit) != 0);
   set_shown(service, (mask & c_serviceBit) != 0);
   set_shown(more, (mask & c_moreBit) != 0);
   set_shown(clean, (mask & c_cleanBit) != 0);
 }
 
-void APKManager::Privacy() { engine::ads::open_privacy_policy(); }
-void APKManager::Service() { engine::ads::contact_customer_service(); }
-void APKManager::More() { engine::ads::show_more_games(); }
-void APKManager::CleanPackage() { engine::ads::clean_package_data(); }
+void channel_buttons::Privacy() { engine::ads::open_privacy_policy(); }
+void channel_buttons::Service() { engine::ads::contact_customer_service(); }
+void channel_buttons::More() { engine::ads::show_more_games(); }
+void channel_buttons::CleanPackage() { engine::ads::clean_package_data(); }
 
-void APKManager::Refresh() {
-  if (auto* m = engine::world::instance().find_object_of_type<APKManager>()) m->on_enable();
+void channel_buttons::Refresh() {
+  if (auto* m = engine::world::instance().find_object_of_type<channel_buttons>()) m->on_enable();
 }
+
+}  // namespace pellimor

@@ -2,7 +2,9 @@
 // A 60-second cycle counter that restarts whenever its object is shown.
 #include "platform/scene/component.hpp"
 
-class AD_30S : public engine::component {
+namespace pellimor {
+
+class advert_cycle_timer : public engine::component {
  public:
   static constexpr float c_wrap = 60.0f;
   float m_timer = 0.0f;
@@ -10,3 +12,5 @@ class AD_30S : public engine::component {
   void on_enable() override;
   void update() override;
 };
+
+}  // namespace pellimor

@@ -1,20 +1,22 @@
-#include "mobile/TreasureBox.hpp"
+#include "mobile/advert_timers.hpp"
 
 #include <cmath>
 
 #include "menus/main_menu_controller.hpp"
-#include "mobile/AdEventUtils.hpp"
+#include "mobile/ad_helpers.hpp"
 #include "platform/ads/ads.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
 
-TreasureBox* TreasureBox::Instance = nullptr;
+namespace pellimor {
+
+advert_timers* advert_timers::Instance = nullptr;
 
 namespace {
 int whole_seconds(float s) { return static_cast<int>(std::lround(s)); }
 }  // namespace
 
-void TreasureBox::awake() {
+void advert_timers::awake() {
   if (Instance) return;
   Instance = this;
   engine::world::instance().dont_destroy_on_load(game_object());
@@ -33,28 +35,28 @@ void TreasureBox::awake() {
   });
   // The main menu's touch handlers ask for adverts through these; they stay empty where the
   // advert layer does not run.
-  pellimor::main_menu_controller::s_show_interstitial = &AdEventUtils::ShowInterstitialAd;
-  pellimor::main_menu_controller::s_show_treasure_box = &AdEventUtils::BaoXiang;
+  main_menu_controller::s_show_interstitial = &ad_helpers::ShowInterstitialAd;
+  main_menu_controller::s_show_treasure_box = &ad_helpers::BaoXiang;
 }
 
-void TreasureBox::start() {
+void advert_timers::start() {
   if (Instance != this) return;
-  AdEventUtils::PanelBlock();
+  ad_helpers::PanelBlock();
   if (boxPanel) boxPanel->set_active(false);
-  if (boxEnabled) schedule(&TreasureBox::RepeatBox, boxFirstTime, boxRepeatTime);
-  if (adEnabled) schedule(&TreasureBox::RepeatAd, adFirstTime, adRepeatTime);
+  if (boxEnabled) schedule(&advert_timers::RepeatBox, boxFirstTime, boxRepeatTime);
+  if (adEnabled) schedule(&advert_timers::RepeatAd, adFirstTime, adRepeatTime);
 }
 
-void TreasureBox::on_destroy() {
+void advert_timers::on_destroy() {
   if (Instance != this) return;
   Instance = nullptr;
   engine::ads::set_treasure_box_handler({});
   engine::ads::set_panel_block_handler({});
-  pellimor::main_menu_controller::s_show_interstitial = nullptr;
-  pellimor::main_menu_controller::s_show_treasure_box = nullptr;
+  main_menu_controller::s_show_interstitial = nullptr;
+  main_menu_controller::s_show_treasure_box = nullptr;
 }
 
-void TreasureBox::schedule(void (TreasureBox::*call)(), int first, int repeat) {
+void advert_timers::schedule(void (advert_timers::*call)(), int first, int repeat) {
   auto fn = [this, call] { (this->*call)(); };
   // An interval of zero would mean every frame; such a timer fires once.
   if (repeat > 0)
@@ -63,12 +65,14 @@ void TreasureBox::schedule(void (TreasureBox::*call)(), int first, int repeat) {
     invoke(fn, static_cast<float>(first));
 }
 
-void TreasureBox::RepeatBox() { AdEventUtils::BaoXiang(); }
+void advert_timers::RepeatBox() { ad_helpers::BaoXiang(); }
 
-void TreasureBox::RepeatAd() { AdEventUtils::ShowInterstitialAd(); }
+void advert_timers::RepeatAd() { ad_helpers::ShowInterstitialAd(); }
 
-void TreasureBox::ShowBoxHanler() {
+void advert_timers::ShowBoxHanler() {
   if (boxPanel) boxPanel->set_active(true);
 }
 
-void TreasureBox::IsADBlock() { isADBlock = true; }
+void advert_timers::IsADBlock() { isADBlock = true; }
+
+}  // namespace pellimor

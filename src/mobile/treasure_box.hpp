@@ -9,7 +9,9 @@ namespace engine::ui {
 class slider;
 }
 
-class TreasureBoxManager : public engine::component {
+namespace pellimor {
+
+class treasure_box : public engine::component {
  public:
   engine::ui::slider* BoxSlider = nullptr;
   float MaxValue = 4.0f;
@@ -29,3 +31,5 @@ class TreasureBoxManager : public engine::component {
  private:
   engine::routine Decay();
 };
+
+}  // namespace pellimor

@@ -7,9 +7,11 @@ namespace engine {
 class scene_object;
 }
 
-class EyeManager : public engine::component {
+namespace pellimor {
+
+class eye_care_panel : public engine::component {
  public:
-  static EyeManager* Instance;
+  static eye_care_panel* Instance;
 
   engine::scene_object* eyePanel = nullptr;
   float firstTime = 180.0f;
@@ -26,3 +28,5 @@ class EyeManager : public engine::component {
  private:
   bool b_timerEnabled = true;
 };
+
+}  // namespace pellimor

@@ -4,11 +4,13 @@
 #include <functional>
 #include <string>
 
-class RewardEvent {
+namespace pellimor {
+
+class reward_event {
  public:
   // A fresh identifier (a GUID in text form).
-  explicit RewardEvent(std::function<void()> callback = {});
-  RewardEvent(std::string eventId, std::function<void()> callback);
+  explicit reward_event(std::function<void()> callback = {});
+  reward_event(std::string eventId, std::function<void()> callback);
 
   std::string EventId;
   std::function<void()> Callback;
@@ -22,3 +24,5 @@ class RewardEvent {
   // that identifiers never disturb the game's seeded random numbers.
   static std::string NewGuid();
 };
+
+}  // namespace pellimor

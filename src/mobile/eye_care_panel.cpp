@@ -1,14 +1,16 @@
-#include "mobile/EyeManager.hpp"
+#include "mobile/eye_care_panel.hpp"
 
-#include "mobile/AdEventUtils.hpp"
+#include "mobile/ad_helpers.hpp"
 #include "platform/ads/ads.hpp"
 #include "platform/core/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
 
-EyeManager* EyeManager::Instance = nullptr;
+namespace pellimor {
 
-void EyeManager::awake() {
+eye_care_panel* eye_care_panel::Instance = nullptr;
+
+void eye_care_panel::awake() {
   Instance = this;
   engine::world::instance().dont_destroy_on_load(game_object());
   const auto& s = engine::ads::settings();
@@ -17,7 +19,7 @@ void EyeManager::awake() {
   repeatTime = s.eye.repeat;
 }
 
-void EyeManager::start() {
+void eye_care_panel::start() {
   if (eyePanel) eyePanel->set_active(false);
   if (!b_timerEnabled) return;
   if (repeatTime > 0.0f)
@@ -26,22 +28,24 @@ void EyeManager::start() {
     invoke([this] { RepeatEye(); }, firstTime);
 }
 
-void EyeManager::on_destroy() {
+void eye_care_panel::on_destroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void EyeManager::RepeatEye() {
+void eye_care_panel::RepeatEye() {
   engine::log::info("RepeatEye");
   ShowEye();
 }
 
-void EyeManager::ShowEye() {
+void eye_care_panel::ShowEye() {
   engine::log::info("ShowEye");
   if (eyePanel) eyePanel->set_active(true);
-  AdEventUtils::ShowInterstitialAd();
+  ad_helpers::ShowInterstitialAd();
 }
 
-void EyeManager::HideEye() {
+void eye_care_panel::HideEye() {
   engine::log::info("HideEye");
   if (eyePanel) eyePanel->set_active(false);
 }
+
+}  // namespace pellimor

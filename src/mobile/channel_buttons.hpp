@@ -8,7 +8,9 @@ namespace engine {
 class scene_object;
 }
 
-class APKManager : public engine::component {
+namespace pellimor {
+
+class channel_buttons : public engine::component {
  public:
   static constexpr int c_privacyBit = 8;
   static constexpr int c_serviceBit = 4;
@@ -30,8 +32,10 @@ class APKManager : public engine::component {
   void More();
   void CleanPackage();
 
-  // Finds the scene's APKManager and runs its enable step again.
+  // Finds the scene's channel_buttons and runs its enable step again.
   static void Refresh();
   // The mask of a channel, or c_noMask where the channel is not set up automatically.
   static int MaskFor(engine::ads::channel c, bool honor);
 };
+
+}  // namespace pellimor

@@ -3,7 +3,11 @@
 // on-screen log.
 #include "platform/scene/component.hpp"
 
-class GameScene : public engine::component {
+namespace pellimor {
+
+class age_verification_setup : public engine::component {
  public:
   void start() override;
 };
+
+}  // namespace pellimor

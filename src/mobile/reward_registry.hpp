@@ -9,19 +9,21 @@
 #include <mutex>
 #include <string>
 
-#include "mobile/RewardEvent.hpp"
+#include "mobile/reward_event.hpp"
 #include "platform/scene/component.hpp"
 
-class AdEventManager : public engine::component {
+namespace pellimor {
+
+class reward_registry : public engine::component {
  public:
   // The one identifier under which PostReward registers (thirteen decimal digits).
   static constexpr const char* c_postRewardId = "1718236800000";
   static constexpr const char* c_objectName = "AdEventManager";
 
-  std::map<std::string, std::shared_ptr<RewardEvent>> events;
+  std::map<std::string, std::shared_ptr<reward_event>> events;
 
   // Made under the lock on first use.
-  static AdEventManager& instance();
+  static reward_registry& instance();
 
   void awake() override;
   void on_enable() override;
@@ -29,17 +31,19 @@ class AdEventManager : public engine::component {
   void on_destroy() override;
 
   // Replaces (after unregistering) an event already under the same identifier.
-  void Register(const std::shared_ptr<RewardEvent>& e);
+  void Register(const std::shared_ptr<reward_event>& e);
   // Identifiers not in the map are ignored.
   void Unregister(const std::string& eventId);
 
-  static std::shared_ptr<RewardEvent> AcquireEvent(std::function<void()> callback);
-  static void ReleaseEvent(const RewardEvent& e);
+  static std::shared_ptr<reward_event> AcquireEvent(std::function<void()> callback);
+  static void ReleaseEvent(const reward_event& e);
   static void ReleaseEvent(const std::string& eventId);
   // Registers the callback under the fixed identifier and shows its video; nothing without one.
   static void PostReward(std::function<void()> callback);
 
  private:
-  static AdEventManager* s_instance;
+  static reward_registry* s_instance;
   static std::mutex s_lock;
 };
+
+}  // namespace pellimor

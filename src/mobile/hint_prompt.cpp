@@ -1,8 +1,8 @@
-#include "mobile/AD30.hpp"
+#include "mobile/hint_prompt.hpp"
 
-#include "mobile/AdEventManager.hpp"
-#include "mobile/AdEventUtils.hpp"
-#include "mobile/TreasureBox.hpp"
+#include "mobile/ad_helpers.hpp"
+#include "mobile/advert_timers.hpp"
+#include "mobile/reward_registry.hpp"
 #include "platform/ads/ads.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
@@ -12,19 +12,21 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 
+namespace pellimor {
+
 namespace {
 void set_shown(engine::ui::button* b, bool shown) {
   if (b) b->game_object().set_active(shown);
 }
 }  // namespace
 
-void AD30::awake() {
+void hint_prompt::awake() {
   const auto& s = engine::ads::settings();
   b_adsEnabled = s.ads_enabled;
   m_interval = static_cast<std::uint8_t>(s.hint_interval);
 }
 
-void AD30::start() {
+void hint_prompt::start() {
   engine::world::instance().dont_destroy_on_load(game_object());
   m_timer = 0.0f;
   if (m_panelGo) m_panelGo->set_active(false);
@@ -34,29 +36,29 @@ void AD30::start() {
   if (c_okBtn) c_okBtn->on_click().add_listener([this] { OnClick_OK(); });
 }
 
-void AD30::on_enable() {
-  tips = AdEventManager::AcquireEvent([this] { RewardCallback_GiveTip(); });
+void hint_prompt::on_enable() {
+  tips = reward_registry::AcquireEvent([this] { RewardCallback_GiveTip(); });
 }
 
-void AD30::on_disable() {
+void hint_prompt::on_disable() {
   if (tips) tips->Release();
   tips.reset();
 }
 
-void AD30::update() {
+void hint_prompt::update() {
   if (b_isShow || !b_adsEnabled) return;
   m_timer += engine::time::delta();
   if (m_timer > static_cast<float>(m_interval)) Show();
 }
 
-void AD30::Show() {
+void hint_prompt::Show() {
   engine::ads::show_banner();
-  AdEventUtils::ShowInterstitialAd();
+  ad_helpers::ShowInterstitialAd();
   m_timer = 0.0f;
   b_isShow = true;
-  // Without a TreasureBox nothing says whether the panel may show: it stays hidden.
-  const bool panel = TreasureBox::Instance && TreasureBox::Instance->isADBlock;
-  if (!TreasureBox::Instance) engine::log::warning("AD30: no TreasureBox in the scenes, the hint panel stays hidden");
+  // Without the advert timers nothing says whether the panel may show: it stays hidden.
+  const bool panel = advert_timers::Instance && advert_timers::Instance->isADBlock;
+  if (!advert_timers::Instance) engine::log::warning("hint prompt: no advert timers in the scenes, the hint panel stays hidden");
   if (m_panelGo) m_panelGo->set_active(panel);
   set_shown(c_cancelBtn, true);
   set_shown(c_okBtn, true);
@@ -64,11 +66,11 @@ void AD30::Show() {
   if (c_text) c_text->set_text(m_desStr);
 }
 
-void AD30::OnClick_OK() {
+void hint_prompt::OnClick_OK() {
   if (tips) tips->Post();
 }
 
-void AD30::RewardCallback_GiveTip() {
+void hint_prompt::RewardCallback_GiveTip() {
   m_timer = 0.0f;
   set_shown(c_cancelBtn, false);
   set_shown(c_okBtn, false);
@@ -77,8 +79,10 @@ void AD30::RewardCallback_GiveTip() {
     c_text->set_text(m_tips[static_cast<std::size_t>(engine::random::range(0, static_cast<int>(m_tips.size())))]);
 }
 
-void AD30::OnClick_Cancel() {
+void hint_prompt::OnClick_Cancel() {
   b_isShow = false;
   m_timer = 0.0f;
   if (m_panelGo) m_panelGo->set_active(false);
 }
+
+}  // namespace pellimor

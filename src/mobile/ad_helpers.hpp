@@ -8,7 +8,9 @@
 #include "platform/core/log.hpp"
 #include "platform/core/math.hpp"
 
-class AdEventUtils {
+namespace pellimor {
+
+class ad_helpers {
  public:
   static const std::array<std::string, 16> Hex;
 
@@ -36,3 +38,5 @@ class AdEventUtils {
     return value;
   }
 };
+
+}  // namespace pellimor

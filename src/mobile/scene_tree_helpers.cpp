@@ -1,6 +1,8 @@
-#include "mobile/VireoExtension.hpp"
+#include "mobile/scene_tree_helpers.hpp"
 
 #include "platform/core/number_text.hpp"
+
+namespace pellimor {
 
 namespace {
 
@@ -24,34 +26,36 @@ std::string number(float v) { return engine::shortest_text(v); }
 
 }  // namespace
 
-std::vector<engine::transform*> VireoExtension::GetChild_1th(const engine::transform& parent) {
+std::vector<engine::transform*> scene_tree_helpers::GetChild_1th(const engine::transform& parent) {
   return parent.children();
 }
 
-std::vector<engine::scene_object*> VireoExtension::GetChildGo_1th(const engine::transform& parent) {
+std::vector<engine::scene_object*> scene_tree_helpers::GetChildGo_1th(const engine::transform& parent) {
   std::vector<engine::scene_object*> out;
   for (auto* c : parent.children()) out.push_back(&c->game_object());
   return out;
 }
 
-std::vector<engine::transform*> VireoExtension::GetAllChild(const engine::transform& parent) {
+std::vector<engine::transform*> scene_tree_helpers::GetAllChild(const engine::transform& parent) {
   std::vector<engine::transform*> out;
   collect(parent, out);
   return out;
 }
 
-bool VireoExtension::IsHaveChild(const engine::transform& parent, const std::string& name) {
+bool scene_tree_helpers::IsHaveChild(const engine::transform& parent, const std::string& name) {
   return search(parent, name) != nullptr;
 }
 
-engine::transform* VireoExtension::FindChild(const engine::transform& parent, const std::string& name) {
+engine::transform* scene_tree_helpers::FindChild(const engine::transform& parent, const std::string& name) {
   if (name.empty()) return nullptr;
   if (auto* direct = parent.find(name)) return direct;
   return search(parent, name);
 }
 
-std::string VireoExtension::ToStr(const engine::vec2& v) { return "x : " + number(v.x) + "  y : " + number(v.y); }
+std::string scene_tree_helpers::ToStr(const engine::vec2& v) { return "x : " + number(v.x) + "  y : " + number(v.y); }
 
-std::string VireoExtension::ToStr(const engine::vec3& v) {
+std::string scene_tree_helpers::ToStr(const engine::vec3& v) {
   return "x : " + number(v.x) + "  y : " + number(v.y) + "  z : " + number(v.z);
 }
+
+}  // namespace pellimor

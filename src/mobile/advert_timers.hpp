@@ -9,9 +9,11 @@ namespace engine {
 class scene_object;
 }
 
-class TreasureBox : public engine::component {
+namespace pellimor {
+
+class advert_timers : public engine::component {
  public:
-  static TreasureBox* Instance;
+  static advert_timers* Instance;
 
   bool boxEnabled = true;
   int boxFirstTime = 180;
@@ -34,5 +36,7 @@ class TreasureBox : public engine::component {
   void IsADBlock();
 
  private:
-  void schedule(void (TreasureBox::*call)(), int first, int repeat);
+  void schedule(void (advert_timers::*call)(), int first, int repeat);
 };
+
+}  // namespace pellimor

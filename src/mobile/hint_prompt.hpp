@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "mobile/RewardEvent.hpp"
+#include "mobile/reward_event.hpp"
 #include "platform/scene/component.hpp"
 
 namespace engine {
@@ -18,7 +18,9 @@ class text;
 }  // namespace ui
 }  // namespace engine
 
-class AD30 : public engine::component {
+namespace pellimor {
+
+class hint_prompt : public engine::component {
  public:
   static constexpr const char* m_desStr = "是否查看游戏提示";
 
@@ -31,7 +33,7 @@ class AD30 : public engine::component {
   engine::ui::text* c_text = nullptr;
   std::vector<std::string> m_tips;
   std::uint8_t m_interval = 30;
-  std::shared_ptr<RewardEvent> tips;
+  std::shared_ptr<reward_event> tips;
 
   void awake() override;
   void start() override;
@@ -47,3 +49,5 @@ class AD30 : public engine::component {
  private:
   bool b_adsEnabled = true;
 };
+
+}  // namespace pellimor

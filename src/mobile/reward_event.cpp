@@ -1,20 +1,22 @@
-#include "mobile/RewardEvent.hpp"
+#include "mobile/reward_event.hpp"
 
 #include <random>
 
-#include "mobile/AdEventManager.hpp"
-#include "mobile/AdEventUtils.hpp"
+#include "mobile/ad_helpers.hpp"
+#include "mobile/reward_registry.hpp"
 
-RewardEvent::RewardEvent(std::function<void()> callback) : EventId(NewGuid()), Callback(std::move(callback)) {}
+namespace pellimor {
 
-RewardEvent::RewardEvent(std::string eventId, std::function<void()> callback)
+reward_event::reward_event(std::function<void()> callback) : EventId(NewGuid()), Callback(std::move(callback)) {}
+
+reward_event::reward_event(std::string eventId, std::function<void()> callback)
     : EventId(std::move(eventId)), Callback(std::move(callback)) {}
 
-void RewardEvent::Post() const { AdEventUtils::BaoXiangReward(EventId); }
+void reward_event::Post() const { ad_helpers::BaoXiangReward(EventId); }
 
-void RewardEvent::Release() const { AdEventManager::ReleaseEvent(*this); }
+void reward_event::Release() const { reward_registry::ReleaseEvent(*this); }
 
-std::string RewardEvent::NewGuid() {
+std::string reward_event::NewGuid() {
   static std::mt19937_64 generator{std::random_device{}()};
   static const char* const digits = "0123456789abcdef";
   std::uniform_int_distribution<int> nibble(0, 15);
@@ -28,3 +30,5 @@ std::string RewardEvent::NewGuid() {
   }
   return out;
 }
+
+}  // namespace pellimor

@@ -7,7 +7,9 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/transform.hpp"
 
-class VireoExtension {
+namespace pellimor {
+
+class scene_tree_helpers {
  public:
   // The direct children, in order.
   static std::vector<engine::transform*> GetChild_1th(const engine::transform& parent);
@@ -28,3 +30,5 @@ class VireoExtension {
   static std::string ToStr(const engine::vec2& v);
   static std::string ToStr(const engine::vec3& v);
 };
+
+}  // namespace pellimor
