@@ -169,9 +169,9 @@ TEST_F(scanner_timing, exactly_five_seconds_is_not_enough_and_the_next_frame_com
 TEST_F(scanner_timing, completing_the_last_unscanned_kind_unlocks_the_scanner_achievement) {
   engine::store::control::reset();
   engine::store::control::set_present(true);
-  pellimor::help_lib::s_steam = false;
-  pellimor::help_lib::try_init_steam();
-  ASSERT_TRUE(pellimor::help_lib::s_steam);
+  pellimor::help_lib::s_store_connected = false;
+  pellimor::help_lib::try_connect_store();
+  ASSERT_TRUE(pellimor::help_lib::s_store_connected);
   auto* pd = pellimor::persistent_data::get();
   pd->m_sa.assign(45, 1);
   pd->m_sa[k_polyp] = 0;
@@ -181,7 +181,7 @@ TEST_F(scanner_timing, completing_the_last_unscanned_kind_unlocks_the_scanner_ac
   level.step(42);
   const auto& calls = engine::store::control::calls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "set ACH_SCANNERS"), calls.end());
-  pellimor::help_lib::try_shutdown_steam();
+  pellimor::help_lib::try_disconnect_store();
   engine::store::control::set_present(std::nullopt);
   engine::store::control::reset();
 }
