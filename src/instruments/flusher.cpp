@@ -45,7 +45,7 @@ void flusher::stop_particles() {
   instrument_lib::set_emission(m_stream, 0.0f);
 }
 
-void flusher::on_weapon_state_update() {
+void flusher::on_instrument_state_update() {
   bool pressed = false, held = false, released = false;
   view_lib::get_fire_button_input(pressed, held, released);
   const auto aim = instrument_lib::cast(c_ray_length, help_lib::c_scan_mask);

@@ -29,7 +29,7 @@ class instrument_driver : public engine::component {
  public:
   instrument_level* m_level = nullptr;
   void update() override {
-    if (auto* i = pellimor::instrument::find(m_level->m_driven)) i->weapon_state_update();
+    if (auto* i = pellimor::instrument::find(m_level->m_driven)) i->instrument_state_update();
   }
 };
 
@@ -116,12 +116,12 @@ instrument_level::~instrument_level() {
   pellimor::view_lib::s_fire_button_held = false;
 }
 
-void instrument_level::take_up(int weapon) {
-  auto* i = pellimor::instrument::find(weapon);
+void instrument_level::take_up(int instrument_id) {
+  auto* i = pellimor::instrument::find(instrument_id);
   ASSERT_NE(i, nullptr);
-  i->switch_weapon_in(true);
+  i->switch_instrument_in(true);
   world.step_seconds(0.36);
-  m_driven = weapon;
+  m_driven = instrument_id;
 }
 
 void instrument_level::aim_along(const engine::vec3& direction) {

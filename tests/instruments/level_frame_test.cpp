@@ -72,10 +72,10 @@ class level_frame_test : public ::testing::Test {
     m_feed.push_back([] { ctl::mouse_button(0, false); });
   }
   // Takes up an instrument with its number key and waits until it can be used.
-  void take_up(int weapon) {
-    tap(static_cast<key>(static_cast<int>(key::alpha0) + weapon));
+  void take_up(int instrument_id) {
+    tap(static_cast<key>(static_cast<int>(key::alpha0) + instrument_id));
     w.step_seconds(0.8);
-    ASSERT_EQ(lc->m_current_weapon, weapon);
+    ASSERT_EQ(lc->m_current_instrument, instrument_id);
   }
   // Turns the endoscope's look angles so that its centre ray goes through a point.
   void look_at(const engine::vec3& p) {
@@ -107,11 +107,11 @@ class level_frame_test : public ::testing::Test {
 TEST_F(level_frame_test, the_controller_makes_an_instrument_current_after_half_a_second) {
   tap(key::alpha4);
   w.step();
-  EXPECT_TRUE(lc->m_switching_weapons);
+  EXPECT_TRUE(lc->m_switching_instruments);
   w.step_seconds(0.46);
-  EXPECT_EQ(lc->m_current_weapon, 0);
+  EXPECT_EQ(lc->m_current_instrument, 0);
   w.step_seconds(0.06);
-  EXPECT_EQ(lc->m_current_weapon, 4);
+  EXPECT_EQ(lc->m_current_instrument, 4);
   EXPECT_EQ(pellimor::laser::get() ? 1 : 0, 1);
 }
 

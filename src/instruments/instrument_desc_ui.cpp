@@ -1,4 +1,4 @@
-#include "instruments/weapon_desc_ui.hpp"
+#include "instruments/instrument_desc_ui.hpp"
 
 #include "frame/help_lib.hpp"
 #include "frame/instrument_table.hpp"
@@ -26,8 +26,8 @@ const std::string& entry(const language_table& table, int index) {
 }
 }  // namespace
 
-void weapon_desc_ui::awake() {
-  generic_singleton<weapon_desc_ui>::awake();
+void instrument_desc_ui::awake() {
+  generic_singleton<instrument_desc_ui>::awake();
   const engine::transform& t = transform();
   m_header = help_lib::find_component<engine::ui::text>(t, "parent/bg/header");
   m_desc = help_lib::find_component<engine::ui::text>(t, "parent/bg/desc");
@@ -36,12 +36,12 @@ void weapon_desc_ui::awake() {
   help_lib::insert_2d_camera_into_canvas(game_object());
 }
 
-void weapon_desc_ui::start() {
+void instrument_desc_ui::start() {
   help_lib::enable_canvas_components(game_object(), true);
   game_object().set_active(false);
 }
 
-void weapon_desc_ui::on_enable() {
+void instrument_desc_ui::on_enable() {
   m_start_time = engine::time::now();
   tutorial_ui_manager::hold_prompts(true);
   if (m_continue) m_continue->set_enabled(false);
@@ -51,9 +51,9 @@ void weapon_desc_ui::on_enable() {
   }
 }
 
-void weapon_desc_ui::on_disable() { tutorial_ui_manager::hold_prompts(false); }
+void instrument_desc_ui::on_disable() { tutorial_ui_manager::hold_prompts(false); }
 
-void weapon_desc_ui::update() {
+void instrument_desc_ui::update() {
   const float t = engine::math::clamp01((engine::time::now() - m_start_time) / c_delay);
   if (m_delay) m_delay->set_fill_amount(t);
   if (t < 1.0f - 1e-6f) return;
@@ -68,21 +68,21 @@ void weapon_desc_ui::update() {
     lc->resume_play();
     // The backdrop takes every touch; a tap on another instrument's button still means that instrument.
     if (tapped) {
-      const int wanted = weapon_button_under_pointer();
-      if (wanted >= 0 && wanted != lc->m_current_weapon) lc->OnClick_Weapon(wanted);
+      const int wanted = instrument_button_under_pointer();
+      if (wanted >= 0 && wanted != lc->m_current_instrument) lc->OnClick_Instrument(wanted);
     }
   }
   game_object().set_active(false);
 }
 
-bool weapon_desc_ui::key_closes() {
+bool instrument_desc_ui::key_closes() {
   namespace in = engine::input;
   if (!in::keyboard_present()) return false;
   // On the release, so the key's press is spent on the card and Escape does not also pause.
   return in::get_key_up(in::key::enter) || in::get_key_up(in::key::space) || in::get_key_up(in::key::escape);
 }
 
-int weapon_desc_ui::weapon_button_under_pointer() {
+int instrument_desc_ui::instrument_button_under_pointer() {
   const auto* bar = instrument_bar_ui::s_instance;
   if (!bar) return -1;
   for (const auto& hit : engine::ui::event_system::raycast_all(engine::input::pointer_position()))
@@ -91,16 +91,16 @@ int weapon_desc_ui::weapon_button_under_pointer() {
   return -1;
 }
 
-void weapon_desc_ui::on_weapon_switch(int _current_weapon, bool& _show_desc_ui) {
+void instrument_desc_ui::on_instrument_switch(int _current_instrument, bool& _show_desc_ui) {
   _show_desc_ui = false;
-  const int slot = instrument_of(_current_weapon).save_slot;
-  if (!is_instrument(_current_weapon) || slot < 0) return;
+  const int slot = instrument_of(_current_instrument).save_slot;
+  if (!is_instrument(_current_instrument) || slot < 0) return;
   auto* pd = persistent_data::get();
   if (!pd) return;
   int& shown = pd->m_wh[static_cast<std::size_t>(slot)];
   if (shown != 0) return;
   shown = 1;
-  refresh_language_strings(_current_weapon);
+  refresh_language_strings(_current_instrument);
   game_object().set_active(true);
   // The endoscope stops at once under the panel.
   if (auto* cam = gameplay_camera::get()) {
@@ -110,11 +110,11 @@ void weapon_desc_ui::on_weapon_switch(int _current_weapon, bool& _show_desc_ui) 
   _show_desc_ui = true;
 }
 
-void weapon_desc_ui::refresh_language_strings(int _weapon_index) {
+void instrument_desc_ui::refresh_language_strings(int _instrument_index) {
   const auto* strings = language_strings::get();
   if (!strings) return;
-  const auto& record = instrument_of(_weapon_index);
-  if (m_header) m_header->set_text(entry(strings->m_weapon_names, record.name_string));
+  const auto& record = instrument_of(_instrument_index);
+  if (m_header) m_header->set_text(entry(strings->m_instrument_names, record.name_string));
   if (m_desc) m_desc->set_text(entry(strings->m_instrument_desc, record.desc_string));
   if (m_continue) m_continue->set_text(entry(strings->m_pause_menu, 0));
 }

@@ -10,7 +10,7 @@ namespace pellimor {
 
 // The name card that rises when the player switches instrument, holds, and fades. When an
 // instrument was in hand the card waits while it moves out.
-class weapon_text_ui : public generic_singleton<weapon_text_ui> {
+class instrument_text_ui : public generic_singleton<instrument_text_ui> {
  public:
   static constexpr float c_move_duration = 0.15f;
   static constexpr float c_fade_duration = 0.333f;
@@ -28,7 +28,7 @@ class weapon_text_ui : public generic_singleton<weapon_text_ui> {
   float m_start_time = 0.0f;
   int m_state = c_wait_state;
   // The instrument named, its id in the instrument table.
-  int m_weapon_index = 0;
+  int m_instrument_index = 0;
   engine::ui::text* m_text = nullptr;
   // The text's rect, moved up by c_rise from c_low_y.
   engine::ui::rect_transform* m_rt = nullptr;
@@ -38,7 +38,7 @@ class weapon_text_ui : public generic_singleton<weapon_text_ui> {
   void on_enable() override;
   void update() override;
 
-  void set_weapon(int _next_weapon, bool _current_weapon_is_none);
+  void set_instrument(int _next_instrument, bool _current_instrument_is_none);
 };
 
 }  // namespace pellimor

@@ -12,7 +12,7 @@ namespace pellimor {
 // game): it shows the instrument's name and description, fills its delay ring for 0.75 s, then
 // offers to continue; a tap, or Enter, Space or Escape, returns the level to play. A tap on
 // another instrument's button also switches to that instrument.
-class weapon_desc_ui : public generic_singleton<weapon_desc_ui> {
+class instrument_desc_ui : public generic_singleton<instrument_desc_ui> {
  public:
   static constexpr float c_delay = 0.75f;
 
@@ -31,13 +31,13 @@ class weapon_desc_ui : public generic_singleton<weapon_desc_ui> {
 
   // After a completed switch: shows the description on the instrument's first use and then
   // reports it, so that the level controller waits.
-  void on_weapon_switch(int _current_weapon, bool& _show_desc_ui);
-  void refresh_language_strings(int _weapon_index);
+  void on_instrument_switch(int _current_instrument, bool& _show_desc_ui);
+  void refresh_language_strings(int _instrument_index);
 
  private:
   static bool key_closes();
   // The instrument whose button lies under the pointer (beneath the backdrop), or -1.
-  static int weapon_button_under_pointer();
+  static int instrument_button_under_pointer();
 };
 
 }  // namespace pellimor

@@ -1,4 +1,4 @@
-#include "instruments/weapon_text_ui.hpp"
+#include "instruments/instrument_text_ui.hpp"
 
 #include "frame/help_lib.hpp"
 #include "frame/instrument_table.hpp"
@@ -15,34 +15,34 @@ namespace {
 bool reached(float t) { return t >= 1.0f - 1e-6f; }
 }  // namespace
 
-void weapon_text_ui::awake() {
-  generic_singleton<weapon_text_ui>::awake();
+void instrument_text_ui::awake() {
+  generic_singleton<instrument_text_ui>::awake();
   m_text = help_lib::find_component<engine::ui::text>(transform(), "text");
   m_rt = help_lib::find_component<engine::ui::rect_transform>(transform(), "text");
 }
 
-void weapon_text_ui::start() {
+void instrument_text_ui::start() {
   help_lib::enable_canvas_components(game_object(), true);
   game_object().set_active(false);
 }
 
-void weapon_text_ui::on_enable() { m_start_time = engine::time::now(); }
+void instrument_text_ui::on_enable() { m_start_time = engine::time::now(); }
 
-void weapon_text_ui::set_weapon(int _next_weapon, bool _current_weapon_is_none) {
-  m_weapon_index = _next_weapon;
+void instrument_text_ui::set_instrument(int _next_instrument, bool _current_instrument_is_none) {
+  m_instrument_index = _next_instrument;
   if (m_rt) m_rt->set_anchored_position({c_x, c_low_y});
   if (m_text) m_text->set_color(help_lib::s_ui_text_yellow_col);
-  m_state = _current_weapon_is_none ? c_rise_state : c_wait_state;
+  m_state = _current_instrument_is_none ? c_rise_state : c_wait_state;
   m_start_time = engine::time::now();
   const auto* strings = language_strings::get();
   if (m_text && strings) {
-    const auto& names = strings->m_weapon_names[help_lib::get_current_language()];
-    const auto index = static_cast<std::size_t>(instrument_of(_next_weapon).name_string);
+    const auto& names = strings->m_instrument_names[help_lib::get_current_language()];
+    const auto index = static_cast<std::size_t>(instrument_of(_next_instrument).name_string);
     m_text->set_text(index < names.size() ? names[index] : std::string());
   }
 }
 
-void weapon_text_ui::update() {
+void instrument_text_ui::update() {
   const float now = engine::time::now();
   switch (m_state) {
     case c_wait_state:
