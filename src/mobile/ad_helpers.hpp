@@ -12,26 +12,26 @@ namespace pellimor {
 
 class ad_helpers {
  public:
-  static const std::array<std::string, 16> Hex;
+  static const std::array<std::string, 16> c_hex;
 
   // The treasure-box offer.
-  static void BaoXiang();
-  static void ShowInterstitialAd();
+  static void show_treasure_box();
+  static void show_interstitial();
   // A rewarded video with the given argument, or with one empty text.
-  static void BaoXiangReward();
-  static void BaoXiangReward(const std::string& argument);
-  static void PanelBlock();
+  static void show_rewarded_video();
+  static void show_rewarded_video(const std::string& argument);
+  static void request_panel_block();
 
   // "<color=#RRGGBBAA>text</color>", each channel × 255 truncated (and held to 0..255).
-  static std::string SetColor(const std::string& text, const engine::color& c);
+  static std::string set_color(const std::string& text, const engine::color& c);
   // "<size=N>text</size>".
-  static std::string SetSize(const std::string& text, int size);
+  static std::string set_size(const std::string& text, int size);
 
-  static void Notify(const std::string& text, float seconds);
-  static void Notify(const std::string& text, float seconds, const engine::color& background);
+  static void notify(const std::string& text, float seconds);
+  static void notify(const std::string& text, float seconds, const engine::color& background);
 
   // Writes the value to the log and hands it back.
-  template <class T> static const T& Log(const T& value) {
+  template <class T> static const T& log_value(const T& value) {
     std::ostringstream s;
     s << value;
     engine::log::info(s.str());

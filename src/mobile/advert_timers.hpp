@@ -13,27 +13,27 @@ namespace pellimor {
 
 class advert_timers : public engine::component {
  public:
-  static advert_timers* Instance;
+  static advert_timers* s_instance;
 
-  bool boxEnabled = true;
-  int boxFirstTime = 180;
-  int boxRepeatTime = 120;
-  engine::scene_object* boxPanel = nullptr;
-  bool adEnabled = true;
-  int adFirstTime = 45;
-  int adRepeatTime = 45;
+  bool m_box_enabled = true;
+  int m_box_first_time = 180;
+  int m_box_repeat_time = 120;
+  engine::scene_object* m_box_panel = nullptr;
+  bool m_ad_enabled = true;
+  int m_ad_first_time = 45;
+  int m_ad_repeat_time = 45;
   // The hint prompt may show its panel.
-  bool isADBlock = false;
+  bool m_panel_allowed = false;
 
   void awake() override;
   void start() override;
   void on_destroy() override;
 
-  void RepeatBox();
-  void RepeatAd();
+  void repeat_box();
+  void repeat_ad();
   // Entry points for the SDK: the treasure-box offer, and the answer to the panel-block request.
-  void ShowBoxHanler();
-  void IsADBlock();
+  void show_box_handler();
+  void allow_panel();
 
  private:
   void schedule(void (advert_timers::*call)(), int first, int repeat);

@@ -27,13 +27,13 @@ void set_shown(engine::scene_object* o, bool shown) {
 }  // namespace
 
 void channel_buttons::awake() {
-  replace_clicks(privacy, &channel_buttons::Privacy, this);
-  replace_clicks(service, &channel_buttons::Service, this);
-  replace_clicks(more, &channel_buttons::More, this);
-  replace_clicks(clean, &channel_buttons::CleanPackage, this);
+  replace_clicks(m_privacy, &channel_buttons::open_privacy_policy, this);
+  replace_clicks(m_service, &channel_buttons::contact_customer_service, this);
+  replace_clicks(m_more, &channel_buttons::show_more_games, this);
+  replace_clicks(m_clean, &channel_buttons::clean_package_data, this);
 }
 
-int channel_buttons::MaskFor(engine::ads::channel c, bool honor) {
+int channel_buttons::mask_for(engine::ads::channel c, bool honor) {
   switch (c) {
     case engine::ads::channel::huawei: return honor ? 8 : 9;
     case engine::ads::channel::oppo: return 14;
@@ -41,31 +41,31 @@ int channel_buttons::MaskFor(engine::ads::channel c, bool honor) {
     case engine::ads::channel::xiaomi: return 8;
     case engine::ads::channel::other: break;
   }
-  return c_noMask;
+  return c_no_mask;
 }
 
 void channel_buttons::on_enable() {
-  const int mask = MaskFor(engine::ads::current_channel(), engine::ads::is_honor());
-  if (mask == c_noMask) {
+  const int mask = mask_for(engine::ads::current_channel(), engine::ads::is_honor());
+  if (mask == c_no_mask) {
     engine::log::info("不支持自动设置的平台 :" + engine::ads::channel_name());
     return;
   }
-  Set(mask);
+  set_mask(mask);
 }
 
-void channel_buttons::Set(int mask) {
-  set_shown(privacy, (mask & c_privacyBit) != 0);
-  set_shown(service, (mask & c_serviceBit) != 0);
-  set_shown(more, (mask & c_moreBit) != 0);
-  set_shown(clean, (mask & c_cleanBit) != 0);
+void channel_buttons::set_mask(int mask) {
+  set_shown(m_privacy, (mask & c_privacy_bit) != 0);
+  set_shown(m_service, (mask & c_service_bit) != 0);
+  set_shown(m_more, (mask & c_more_bit) != 0);
+  set_shown(m_clean, (mask & c_clean_bit) != 0);
 }
 
-void channel_buttons::Privacy() { engine::ads::open_privacy_policy(); }
-void channel_buttons::Service() { engine::ads::contact_customer_service(); }
-void channel_buttons::More() { engine::ads::show_more_games(); }
-void channel_buttons::CleanPackage() { engine::ads::clean_package_data(); }
+void channel_buttons::open_privacy_policy() { engine::ads::open_privacy_policy(); }
+void channel_buttons::contact_customer_service() { engine::ads::contact_customer_service(); }
+void channel_buttons::show_more_games() { engine::ads::show_more_games(); }
+void channel_buttons::clean_package_data() { engine::ads::clean_package_data(); }
 
-void channel_buttons::Refresh() {
+void channel_buttons::refresh() {
   if (auto* m = engine::world::instance().find_object_of_type<channel_buttons>()) m->on_enable();
 }
 

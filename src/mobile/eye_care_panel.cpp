@@ -8,44 +8,44 @@
 
 namespace pellimor {
 
-eye_care_panel* eye_care_panel::Instance = nullptr;
+eye_care_panel* eye_care_panel::s_instance = nullptr;
 
 void eye_care_panel::awake() {
-  Instance = this;
+  s_instance = this;
   engine::world::instance().dont_destroy_on_load(game_object());
   const auto& s = engine::ads::settings();
-  b_timerEnabled = s.eye.enabled;
-  firstTime = s.eye.first;
-  repeatTime = s.eye.repeat;
+  m_timer_enabled = s.eye.enabled;
+  m_first_time = s.eye.first;
+  m_repeat_time = s.eye.repeat;
 }
 
 void eye_care_panel::start() {
-  if (eyePanel) eyePanel->set_active(false);
-  if (!b_timerEnabled) return;
-  if (repeatTime > 0.0f)
-    invoke_repeating([this] { RepeatEye(); }, firstTime, repeatTime);
+  if (m_eye_panel) m_eye_panel->set_active(false);
+  if (!m_timer_enabled) return;
+  if (m_repeat_time > 0.0f)
+    invoke_repeating([this] { repeat_eye(); }, m_first_time, m_repeat_time);
   else
-    invoke([this] { RepeatEye(); }, firstTime);
+    invoke([this] { repeat_eye(); }, m_first_time);
 }
 
 void eye_care_panel::on_destroy() {
-  if (Instance == this) Instance = nullptr;
+  if (s_instance == this) s_instance = nullptr;
 }
 
-void eye_care_panel::RepeatEye() {
+void eye_care_panel::repeat_eye() {
   engine::log::info("RepeatEye");
-  ShowEye();
+  show_eye();
 }
 
-void eye_care_panel::ShowEye() {
+void eye_care_panel::show_eye() {
   engine::log::info("ShowEye");
-  if (eyePanel) eyePanel->set_active(true);
-  ad_helpers::ShowInterstitialAd();
+  if (m_eye_panel) m_eye_panel->set_active(true);
+  ad_helpers::show_interstitial();
 }
 
-void eye_care_panel::HideEye() {
+void eye_care_panel::hide_eye() {
   engine::log::info("HideEye");
-  if (eyePanel) eyePanel->set_active(false);
+  if (m_eye_panel) m_eye_panel->set_active(false);
 }
 
 }  // namespace pellimor

@@ -11,22 +11,22 @@ namespace pellimor {
 
 class eye_care_panel : public engine::component {
  public:
-  static eye_care_panel* Instance;
+  static eye_care_panel* s_instance;
 
-  engine::scene_object* eyePanel = nullptr;
-  float firstTime = 180.0f;
-  float repeatTime = 120.0f;
+  engine::scene_object* m_eye_panel = nullptr;
+  float m_first_time = 180.0f;
+  float m_repeat_time = 120.0f;
 
   void awake() override;
   void start() override;
   void on_destroy() override;
 
-  void ShowEye();
-  void HideEye();
-  void RepeatEye();
+  void show_eye();
+  void hide_eye();
+  void repeat_eye();
 
  private:
-  bool b_timerEnabled = true;
+  bool m_timer_enabled = true;
 };
 
 }  // namespace pellimor

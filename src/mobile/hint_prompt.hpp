@@ -22,18 +22,18 @@ namespace pellimor {
 
 class hint_prompt : public engine::component {
  public:
-  static constexpr const char* m_desStr = "是否查看游戏提示";
+  static constexpr const char* c_question = "是否查看游戏提示";
 
   float m_timer = 0.0f;
-  bool b_isShow = false;
-  engine::scene_object* m_panelGo = nullptr;
-  engine::ui::button* c_cancelBtn = nullptr;
-  engine::ui::button* c_closeBtn = nullptr;
-  engine::ui::button* c_okBtn = nullptr;
-  engine::ui::text* c_text = nullptr;
+  bool m_is_shown = false;
+  engine::scene_object* m_panel = nullptr;
+  engine::ui::button* m_cancel_button = nullptr;
+  engine::ui::button* m_close_button = nullptr;
+  engine::ui::button* m_ok_button = nullptr;
+  engine::ui::text* m_text = nullptr;
   std::vector<std::string> m_tips;
   std::uint8_t m_interval = 30;
-  std::shared_ptr<reward_event> tips;
+  std::shared_ptr<reward_event> m_tip_reward;
 
   void awake() override;
   void start() override;
@@ -41,13 +41,13 @@ class hint_prompt : public engine::component {
   void on_disable() override;
   void update() override;
 
-  void Show();
+  void show();
   void OnClick_OK();
   void OnClick_Cancel();
-  void RewardCallback_GiveTip();
+  void give_tip();
 
  private:
-  bool b_adsEnabled = true;
+  bool m_ads_enabled = true;
 };
 
 }  // namespace pellimor

@@ -25,30 +25,30 @@ using engine::ui::method_registration;
 
 // The timers' switches and intervals come from the build's advert settings, not the scene.
 const registration<advert_timers> advert_timers_reg("TreasureBox", [](auto& f) {
-  f.field("boxPanel", &advert_timers::boxPanel);
-  f.field("isADBlock", &advert_timers::isADBlock);
+  f.field("boxPanel", &advert_timers::m_box_panel);
+  f.field("isADBlock", &advert_timers::m_panel_allowed);
 });
-const method_registration<advert_timers> box_show("ShowBoxHanler", &advert_timers::ShowBoxHanler);
-const method_registration<advert_timers> box_block("IsADBlock", &advert_timers::IsADBlock);
+const method_registration<advert_timers> box_show("ShowBoxHanler", &advert_timers::show_box_handler);
+const method_registration<advert_timers> box_block("IsADBlock", &advert_timers::allow_panel);
 
 const registration<treasure_box> treasure_box_reg("TreasureBoxManager", [](auto& f) {
-  f.field("BoxSlider", &treasure_box::BoxSlider);
-  f.field("MaxValue", &treasure_box::MaxValue);
-  f.field("LostSpeed", &treasure_box::LostSpeed);
-  f.field("Increment", &treasure_box::Increment);
+  f.field("BoxSlider", &treasure_box::m_slider);
+  f.field("MaxValue", &treasure_box::m_max_value);
+  f.field("LostSpeed", &treasure_box::m_lost_speed);
+  f.field("Increment", &treasure_box::m_increment);
 });
 const method_registration<treasure_box> box_open("OnClickOpenBox", &treasure_box::OnClickOpenBox);
 
-const registration<eye_care_panel> eye_care_panel_reg("EyeManager", [](auto& f) { f.field("eyePanel", &eye_care_panel::eyePanel); });
-const method_registration<eye_care_panel> eye_hide("HideEye", &eye_care_panel::HideEye);
-const method_registration<eye_care_panel> eye_show("ShowEye", &eye_care_panel::ShowEye);
+const registration<eye_care_panel> eye_care_panel_reg("EyeManager", [](auto& f) { f.field("eyePanel", &eye_care_panel::m_eye_panel); });
+const method_registration<eye_care_panel> eye_hide("HideEye", &eye_care_panel::hide_eye);
+const method_registration<eye_care_panel> eye_show("ShowEye", &eye_care_panel::show_eye);
 
 const registration<hint_prompt> hint_prompt_reg("AD30", [](auto& f) {
-  f.field("m_panelGo", &hint_prompt::m_panelGo);
-  f.field("c_cancelBtn", &hint_prompt::c_cancelBtn);
-  f.field("c_closeBtn", &hint_prompt::c_closeBtn);
-  f.field("c_okBtn", &hint_prompt::c_okBtn);
-  f.field("c_text", &hint_prompt::c_text);
+  f.field("m_panelGo", &hint_prompt::m_panel);
+  f.field("c_cancelBtn", &hint_prompt::m_cancel_button);
+  f.field("c_closeBtn", &hint_prompt::m_close_button);
+  f.field("c_okBtn", &hint_prompt::m_ok_button);
+  f.field("c_text", &hint_prompt::m_text);
   f.field("m_tips", &hint_prompt::m_tips);
 });
 
@@ -57,10 +57,10 @@ const registration<age_verification_setup> age_verification_setup_reg("GameScene
 const registration<reward_registry> reward_registry_reg("reward_registry");
 
 const registration<channel_buttons> channel_buttons_reg("APKManager", [](auto& f) {
-  f.field("privacy", &channel_buttons::privacy);
-  f.field("service", &channel_buttons::service);
-  f.field("more", &channel_buttons::more);
-  f.field("clean", &channel_buttons::clean);
+  f.field("privacy", &channel_buttons::m_privacy);
+  f.field("service", &channel_buttons::m_service);
+  f.field("more", &channel_buttons::m_more);
+  f.field("clean", &channel_buttons::m_clean);
 });
 
 }  // namespace

@@ -7,16 +7,16 @@
 
 namespace pellimor {
 
-reward_event::reward_event(std::function<void()> callback) : EventId(NewGuid()), Callback(std::move(callback)) {}
+reward_event::reward_event(std::function<void()> callback) : m_event_id(new_guid()), m_callback(std::move(callback)) {}
 
-reward_event::reward_event(std::string eventId, std::function<void()> callback)
-    : EventId(std::move(eventId)), Callback(std::move(callback)) {}
+reward_event::reward_event(std::string event_id, std::function<void()> callback)
+    : m_event_id(std::move(event_id)), m_callback(std::move(callback)) {}
 
-void reward_event::Post() const { ad_helpers::BaoXiangReward(EventId); }
+void reward_event::post() const { ad_helpers::show_rewarded_video(m_event_id); }
 
-void reward_event::Release() const { reward_registry::ReleaseEvent(*this); }
+void reward_event::release() const { reward_registry::release_event(*this); }
 
-std::string reward_event::NewGuid() {
+std::string reward_event::new_guid() {
   static std::mt19937_64 generator{std::random_device{}()};
   static const char* const digits = "0123456789abcdef";
   std::uniform_int_distribution<int> nibble(0, 15);

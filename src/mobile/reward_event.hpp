@@ -10,19 +10,19 @@ class reward_event {
  public:
   // A fresh identifier (a GUID in text form).
   explicit reward_event(std::function<void()> callback = {});
-  reward_event(std::string eventId, std::function<void()> callback);
+  reward_event(std::string event_id, std::function<void()> callback);
 
-  std::string EventId;
-  std::function<void()> Callback;
+  std::string m_event_id;
+  std::function<void()> m_callback;
 
   // Shows a rewarded video for this event.
-  void Post() const;
+  void post() const;
   // Unregisters it.
-  void Release() const;
+  void release() const;
 
   // "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx", lower case; drawn from a generator of its own, so
   // that identifiers never disturb the game's seeded random numbers.
-  static std::string NewGuid();
+  static std::string new_guid();
 };
 
 }  // namespace pellimor

@@ -16,9 +16,9 @@ namespace pellimor {
 
 class reward_registry : public engine::component {
  public:
-  // The one identifier under which PostReward registers (thirteen decimal digits).
-  static constexpr const char* c_postRewardId = "1718236800000";
-  static constexpr const char* c_objectName = "AdEventManager";
+  // The one identifier under which post_reward registers (thirteen decimal digits).
+  static constexpr const char* c_post_reward_id = "1718236800000";
+  static constexpr const char* c_object_name = "AdEventManager";
 
   std::map<std::string, std::shared_ptr<reward_event>> events;
 
@@ -31,15 +31,15 @@ class reward_registry : public engine::component {
   void on_destroy() override;
 
   // Replaces (after unregistering) an event already under the same identifier.
-  void Register(const std::shared_ptr<reward_event>& e);
+  void register_event(const std::shared_ptr<reward_event>& e);
   // Identifiers not in the map are ignored.
-  void Unregister(const std::string& eventId);
+  void unregister_event(const std::string& event_id);
 
-  static std::shared_ptr<reward_event> AcquireEvent(std::function<void()> callback);
-  static void ReleaseEvent(const reward_event& e);
-  static void ReleaseEvent(const std::string& eventId);
+  static std::shared_ptr<reward_event> acquire_event(std::function<void()> callback);
+  static void release_event(const reward_event& e);
+  static void release_event(const std::string& event_id);
   // Registers the callback under the fixed identifier and shows its video; nothing without one.
-  static void PostReward(std::function<void()> callback);
+  static void post_reward(std::function<void()> callback);
 
  private:
   static reward_registry* s_instance;

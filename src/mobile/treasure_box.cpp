@@ -8,36 +8,36 @@
 namespace pellimor {
 
 void treasure_box::on_enable() {
-  IsFinish = false;
-  if (!BoxSlider) return;
-  BoxSlider->set_max_value(MaxValue);
-  BoxSlider->set_value(0.0f);
+  m_is_finished = false;
+  if (!m_slider) return;
+  m_slider->set_max_value(m_max_value);
+  m_slider->set_value(0.0f);
   // Routines stop by themselves when the panel is hidden.
-  start_routine(Decay());
+  start_routine(decay());
 }
 
-engine::routine treasure_box::Decay() {
-  while (!IsFinish) {
+engine::routine treasure_box::decay() {
+  while (!m_is_finished) {
     co_await engine::next_frame{};
-    if (IsFinish) break;
-    IncreaseSliderValue(BoxSlider, -engine::time::delta() * LostSpeed);
+    if (m_is_finished) break;
+    add_to_slider(m_slider, -engine::time::delta() * m_lost_speed);
   }
 }
 
 void treasure_box::update() {
-  if (IsFinish || !BoxSlider) return;
-  if (MaxValue - GetCurrentSliderValue(BoxSlider) <= 0.5f * BoxSlider->m_max_value) {
-    IsFinish = true;
-    ad_helpers::BaoXiangReward();
+  if (m_is_finished || !m_slider) return;
+  if (m_max_value - slider_value(m_slider) <= 0.5f * m_slider->m_max_value) {
+    m_is_finished = true;
+    ad_helpers::show_rewarded_video();
     game_object().set_active(false);
   }
 }
 
-void treasure_box::OnClickOpenBox() { IncreaseSliderValue(BoxSlider, Increment); }
+void treasure_box::OnClickOpenBox() { add_to_slider(m_slider, m_increment); }
 
-float treasure_box::GetCurrentSliderValue(const engine::ui::slider* s) { return s ? s->value() : 0.0f; }
+float treasure_box::slider_value(const engine::ui::slider* s) { return s ? s->value() : 0.0f; }
 
-void treasure_box::IncreaseSliderValue(engine::ui::slider* s, float value) {
+void treasure_box::add_to_slider(engine::ui::slider* s, float value) {
   if (s) s->set_value(s->value() + value);
 }
 

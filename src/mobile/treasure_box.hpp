@@ -13,11 +13,11 @@ namespace pellimor {
 
 class treasure_box : public engine::component {
  public:
-  engine::ui::slider* BoxSlider = nullptr;
-  float MaxValue = 4.0f;
-  float LostSpeed = 2.0f;  // fill lost per second
-  float Increment = 1.0f;  // fill gained per tap
-  bool IsFinish = false;
+  engine::ui::slider* m_slider = nullptr;
+  float m_max_value = 4.0f;
+  float m_lost_speed = 2.0f;  // fill lost per second
+  float m_increment = 1.0f;  // fill gained per tap
+  bool m_is_finished = false;
 
   void on_enable() override;
   void update() override;
@@ -25,11 +25,11 @@ class treasure_box : public engine::component {
   // The box button.
   void OnClickOpenBox();
 
-  static float GetCurrentSliderValue(const engine::ui::slider* s);
-  static void IncreaseSliderValue(engine::ui::slider* s, float value);
+  static float slider_value(const engine::ui::slider* s);
+  static void add_to_slider(engine::ui::slider* s, float value);
 
  private:
-  engine::routine Decay();
+  engine::routine decay();
 };
 
 }  // namespace pellimor

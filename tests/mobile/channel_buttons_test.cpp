@@ -80,11 +80,11 @@ TEST(channel_buttons_taps, refresh_runs_the_channel_choice_again) {
   a.load({camera_2d(), mobile_test::placed("channel_buttons", "channel_buttons")});
   auto* m = engine::world::instance().find_object_of_type<pellimor::channel_buttons>();
   ASSERT_NE(m, nullptr);
-  m->Set(pellimor::channel_buttons::c_cleanBit);
-  EXPECT_FALSE(m->privacy->active_self());
-  pellimor::channel_buttons::Refresh();
-  EXPECT_TRUE(m->privacy->active_self());
-  EXPECT_FALSE(m->clean->active_self());
+  m->set_mask(pellimor::channel_buttons::c_clean_bit);
+  EXPECT_FALSE(m->m_privacy->active_self());
+  pellimor::channel_buttons::refresh();
+  EXPECT_TRUE(m->m_privacy->active_self());
+  EXPECT_FALSE(m->m_clean->active_self());
 }
 
 }  // namespace
