@@ -14,7 +14,7 @@ void fire_button::on_hold_changed(bool held) {
 void fire_button::on_initialize_potential_drag(engine::ui::pointer_event_data& e) { e.use_drag_threshold = false; }
 
 void fire_button::on_drag(engine::ui::pointer_event_data& e) {
-  if (!b_isPress || !owns(e.pointer_id)) return;
+  if (!m_is_pressed || !owns(e.pointer_id)) return;
   m_travel += e.world_delta;
   if (!m_looking && glm::length(m_travel) > c_dead_zone) m_looking = true;
   touch_fire_state::s_look = m_looking ? e.world_delta * m_scale : engine::vec2(0.0f);

@@ -12,7 +12,7 @@ class hold_button : public engine::component,
                     public engine::ui::pointer_down_handler,
                     public engine::ui::pointer_up_handler {
  public:
-  bool b_isPress = false;
+  bool m_is_pressed = false;
 
   void on_pointer_down(engine::ui::pointer_event_data& e) override;
   void on_pointer_up(engine::ui::pointer_event_data& e) override;

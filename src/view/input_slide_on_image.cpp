@@ -10,17 +10,17 @@ engine::vec2 input_slide_on_image::finger_position() const {
   if (m_finger == engine::ui::pointer_event_data::mouse_id) return in::mouse_position();
   for (const auto& t : in::touches())
     if (t.finger_id == m_finger) return t.position;
-  return engine::vec2(m_mousePos);
+  return engine::vec2(m_pointer_position);
 }
 
 engine::vec2 input_slide_on_image::look_delta() const {
-  const engine::vec2 d = finger_position() - engine::vec2(m_mousePos);
+  const engine::vec2 d = finger_position() - engine::vec2(m_pointer_position);
   return glm::dot(d, d) < 1e-10f ? engine::vec2(0.0f) : m_delta;
 }
 
 void input_slide_on_image::update() {
   m_delta = look_delta();
-  m_mousePos = engine::vec3(finger_position(), 0.0f);
+  m_pointer_position = engine::vec3(finger_position(), 0.0f);
 }
 
 void input_slide_on_image::let_go() {

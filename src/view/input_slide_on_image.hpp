@@ -18,7 +18,7 @@ class input_slide_on_image : public engine::component,
  public:
   engine::vec2 m_delta{0.0f};
   float m_scale = 0.15f;
-  engine::vec3 m_mousePos{0.0f};
+  engine::vec3 m_pointer_position{0.0f};
 
   // This frame's delta, as update() will leave it: zero once the finger rests. Whoever reads it
   // before this update (the player command's builder) sees the same.

@@ -55,11 +55,11 @@ void read_keyboard_and_mouse(player_command& c) {
 
 void read_touch_layout(const gameplay_camera& cam, player_command& c) {
   if (cam.c_joystickCom) {
-    c.move.x = clamp1(cam.c_joystickCom->dire.x);
-    c.move.z = clamp1(cam.c_joystickCom->dire.y);
+    c.move.x = clamp1(cam.c_joystickCom->m_direction.x);
+    c.move.z = clamp1(cam.c_joystickCom->m_direction.y);
   }
-  if (cam.c_downBtn && cam.c_downBtn->b_isPress) c.move.y = -1.0f;
-  if (cam.c_upBtn && cam.c_upBtn->b_isPress) c.move.y = 1.0f;
+  if (cam.c_downBtn && cam.c_downBtn->m_is_pressed) c.move.y = -1.0f;
+  if (cam.c_upBtn && cam.c_upBtn->m_is_pressed) c.move.y = 1.0f;
   if (cam.c_inputSlideImage) c.look = cam.c_inputSlideImage->look_delta();
   // The fire button's own finger may look too (one pointer holding and pulling).
   c.look += touch_fire_state::s_look;

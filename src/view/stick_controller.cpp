@@ -8,7 +8,7 @@ namespace pellimor {
 
 void stick_controller::start() {
   const engine::vec3 p = transform().position();
-  originPos = engine::vec2(p.x, p.y);
+  m_origin = engine::vec2(p.x, p.y);
 }
 
 void stick_controller::on_disable() {
@@ -19,27 +19,27 @@ void stick_controller::on_disable() {
 float stick_controller::radius_on_target() const {
   const engine::transform* parent = transform().parent();
   const float scale = parent ? parent->lossy_scale().x : 1.0f;
-  return radius * scale;
+  return m_radius * scale;
 }
 
-void stick_controller::UpdateStick(engine::vec2 _dire) {
+void stick_controller::update_stick(engine::vec2 direction) {
   const float r = radius_on_target();
-  transform().set_position(engine::vec3(_dire.x * r + originPos.x, _dire.y * r + originPos.y, 0.0f));
+  transform().set_position(engine::vec3(direction.x * r + m_origin.x, direction.y * r + m_origin.y, 0.0f));
 }
 
 void stick_controller::drag_to(engine::vec2 world_point) {
-  const engine::vec2 v = world_point - originPos;
+  const engine::vec2 v = world_point - m_origin;
   const float d = glm::length(v);
   const engine::vec2 u = d > 0.00001f ? v / d : engine::vec2(0.0f);
   const float r = radius_on_target();
-  dire = u * std::min(r > 0.0f ? d / r : 1.0f, 1.0f);
-  UpdateStick(dire);
+  m_direction = u * std::min(r > 0.0f ? d / r : 1.0f, 1.0f);
+  update_stick(m_direction);
 }
 
 void stick_controller::release() {
   m_finger = c_no_finger;
-  transform().set_position(engine::vec3(originPos.x, originPos.y, 0.0f));
-  dire = engine::vec2(0.0f);
+  transform().set_position(engine::vec3(m_origin.x, m_origin.y, 0.0f));
+  m_direction = engine::vec2(0.0f);
 }
 
 void stick_controller::on_pointer_down(engine::ui::pointer_event_data& e) {

@@ -8,21 +8,21 @@
 namespace pellimor {
 
 void touch_direction_zone::update() {
-  if (!b_activeInput) return;
+  if (!m_is_tracking) return;
   namespace in = engine::input;
   track(in::pointer_pressed(), in::pointer_held(), engine::vec3(in::pointer_position(), 0.0f));
 }
 
 void touch_direction_zone::track(bool pointer_went_down, bool pointer_held, engine::vec3 pointer) {
-  if (pointer_went_down) mouseStartPos = pointer;
-  perFrameChangeY = 0.0f;
+  if (pointer_went_down) m_start_position = pointer;
+  m_change_y = 0.0f;
   if (!pointer_held) return;
-  const engine::vec3 v = pointer - mouseStartPos;
-  m_variatation = v;
-  perFrameChangeY = v.y - preY;
-  preY = currentY = v.y;
-  m_inputDirection = direction_of(v, m_inputDirection);
-  if (b_updateStartPos) mouseStartPos = pointer;
+  const engine::vec3 v = pointer - m_start_position;
+  m_variation = v;
+  m_change_y = v.y - m_previous_y;
+  m_previous_y = m_current_y = v.y;
+  m_direction = direction_of(v, m_direction);
+  if (m_follow_start) m_start_position = pointer;
 }
 
 input_direction touch_direction_zone::direction_of(engine::vec3 v, input_direction previous) {
@@ -36,20 +36,20 @@ input_direction touch_direction_zone::direction_of(engine::vec3 v, input_directi
   return previous;
 }
 
-bool touch_direction_zone::CheckTouchDir(input_direction dir) const { return dir == m_inputDirection && b_SlideFinish; }
+bool touch_direction_zone::swiped(input_direction dir) const { return dir == m_direction && m_swipe_finished; }
 
-void touch_direction_zone::ResetDir() {
-  m_inputDirection = input_direction::none;
-  b_SlideFinish = false;
+void touch_direction_zone::reset_direction() {
+  m_direction = input_direction::none;
+  m_swipe_finished = false;
 }
 
-void touch_direction_zone::ResetAgain() { perFrameChangeY = 0.0f; }
-void touch_direction_zone::EnablePerFrameUpdateStart() { b_updateStartPos = true; }
-void touch_direction_zone::DisablePerFrameUpdateStartPos() { b_updateStartPos = false; }
+void touch_direction_zone::reset_change() { m_change_y = 0.0f; }
+void touch_direction_zone::follow_start() { m_follow_start = true; }
+void touch_direction_zone::hold_start() { m_follow_start = false; }
 
 void touch_direction_zone::on_pointer_down(engine::ui::pointer_event_data&) {
-  b_activeInput = true;
-  b_SlideFinish = false;
+  m_is_tracking = true;
+  m_swipe_finished = false;
   engine::log::info("按下");
 }
 
@@ -59,10 +59,10 @@ void touch_direction_zone::on_drag(engine::ui::pointer_event_data& e) {
 }
 
 void touch_direction_zone::on_pointer_up(engine::ui::pointer_event_data&) {
-  b_activeInput = false;
-  b_SlideFinish = true;
-  perFrameChangeY = 0.0f;
-  m_variatation = engine::vec3(0.0f);
+  m_is_tracking = false;
+  m_swipe_finished = true;
+  m_change_y = 0.0f;
+  m_variation = engine::vec3(0.0f);
 }
 
 }  // namespace pellimor

@@ -18,15 +18,15 @@ class touch_direction_zone : public engine::component,
  public:
   static constexpr float c_min_swipe = 20.0f;
 
-  engine::vec3 mouseStartPos{0.0f};
-  bool b_activeInput = false;
-  input_direction m_inputDirection = input_direction::none;
-  bool b_SlideFinish = false;
-  engine::vec3 m_variatation{0.0f};
-  bool b_updateStartPos = false;
-  float preY = 0.0f;
-  float currentY = 0.0f;
-  float perFrameChangeY = 0.0f;
+  engine::vec3 m_start_position{0.0f};
+  bool m_is_tracking = false;
+  input_direction m_direction = input_direction::none;
+  bool m_swipe_finished = false;
+  engine::vec3 m_variation{0.0f};
+  bool m_follow_start = false;
+  float m_previous_y = 0.0f;
+  float m_current_y = 0.0f;
+  float m_change_y = 0.0f;
   engine::vec2 m_delta{0.0f};
 
   void update() override;
@@ -36,13 +36,13 @@ class touch_direction_zone : public engine::component,
   // The direction of a swipe vector; `previous` when it is 20 units long or shorter.
   static input_direction direction_of(engine::vec3 swipe, input_direction previous);
 
-  bool CheckTouchDir(input_direction dir) const;
-  void ResetDir();
-  void ResetAgain();
-  void EnablePerFrameUpdateStart();
-  void DisablePerFrameUpdateStartPos();
-  const engine::vec3& Variatation() const { return m_variatation; }
-  float PerFrameChangeY() const { return perFrameChangeY; }
+  bool swiped(input_direction dir) const;
+  void reset_direction();
+  void reset_change();
+  void follow_start();
+  void hold_start();
+  const engine::vec3& variation() const { return m_variation; }
+  float change_y() const { return m_change_y; }
 
   void on_pointer_down(engine::ui::pointer_event_data& e) override;
   void on_drag(engine::ui::pointer_event_data& e) override;

@@ -29,7 +29,7 @@ const engine::registration<desktop_controls> reg_desktop_controls("desktop_contr
 
 // The touch layout's scenes know these by their first names.
 const engine::registration<stick_controller> reg_stick("StickController", [](auto& f) {
-  f.field("radius", &stick_controller::radius);
+  f.field("radius", &stick_controller::m_radius);
 });
 const engine::registration<up_down_button> reg_up_down_button("Btn_Fire");
 const engine::registration<fire_button> reg_fire_button("Btn_Use", [](auto& f) { f.field("m_scale", &fire_button::m_scale); });
@@ -37,7 +37,7 @@ const engine::registration<input_slide_on_image> reg_slide("Input_SlideOnImage",
   f.field("m_scale", &input_slide_on_image::m_scale);
 });
 const engine::registration<touch_direction_zone> reg_zone("touch_direction_zone", [](auto& f) {
-  f.field("b_updateStartPos", &touch_direction_zone::b_updateStartPos);
+  f.field("m_follow_start", &touch_direction_zone::m_follow_start);
 });
 }  // namespace
 }  // namespace pellimor

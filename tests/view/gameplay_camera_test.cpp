@@ -180,8 +180,8 @@ TEST_F(camera_test, touch_input_reads_the_stick_the_buttons_and_the_look_area) {
   auto* stick = engine::world::instance().find("/knob")->get_component<pellimor::stick_controller>();
   auto* up = engine::world::instance().find("/up")->get_component<pellimor::up_down_button>();
   auto* down = engine::world::instance().find("/down")->get_component<pellimor::up_down_button>();
-  stick->dire = vec2(0.6f, 0.8f);
-  up->b_isPress = down->b_isPress = true;
+  stick->m_direction = vec2(0.6f, 0.8f);
+  up->m_is_pressed = down->m_is_pressed = true;
   hold(key::s);  // the keyboard is not read on touch
   w.step(1);
   EXPECT_EQ(cam->m_movementInput, vec3(0.6f, 1.0f, 0.8f)) << "with both buttons held the camera rises";

@@ -35,9 +35,9 @@ TEST_F(touch_controls, the_knob_stops_on_its_circle_and_dire_scales_with_the_dra
   auto& o = w.create("knob");
   o.transform().set_position({200, 150, 0});
   auto* stick = o.add_component<pellimor::stick_controller>();
-  stick->radius = 80;
+  stick->m_radius = 80;
   w.step();
-  ASSERT_EQ(stick->originPos, vec2(200, 150));
+  ASSERT_EQ(stick->m_origin, vec2(200, 150));
 
   struct {
     vec2 finger, dire, knob;
@@ -52,18 +52,18 @@ TEST_F(touch_controls, the_knob_stops_on_its_circle_and_dire_scales_with_the_dra
   for (auto& c : cases) {
     auto e = finger(4, c.finger);
     stick->on_drag(e);
-    EXPECT_NEAR(stick->dire.x, c.dire.x, 1e-5f) << c.finger.x << "," << c.finger.y;
-    EXPECT_NEAR(stick->dire.y, c.dire.y, 1e-5f);
-    EXPECT_LE(glm::length(stick->dire), 1.0f + 1e-6f);
+    EXPECT_NEAR(stick->m_direction.x, c.dire.x, 1e-5f) << c.finger.x << "," << c.finger.y;
+    EXPECT_NEAR(stick->m_direction.y, c.dire.y, 1e-5f);
+    EXPECT_LE(glm::length(stick->m_direction), 1.0f + 1e-6f);
     EXPECT_NEAR(o.transform().position().x, c.knob.x, 1e-3f);
     EXPECT_NEAR(o.transform().position().y, c.knob.y, 1e-3f);
   }
   auto other = finger(9, {400, 150});
   stick->on_drag(other);
-  EXPECT_NEAR(stick->dire.x, -0.70710678f, 1e-5f) << "another finger leaves the knob alone";
+  EXPECT_NEAR(stick->m_direction.x, -0.70710678f, 1e-5f) << "another finger leaves the knob alone";
   auto up = finger(4, {100, 50});
   stick->on_pointer_up(up);
-  EXPECT_EQ(stick->dire, vec2(0.0f));
+  EXPECT_EQ(stick->m_direction, vec2(0.0f));
   EXPECT_EQ(vec2(o.transform().position()), vec2(200, 150));
 }
 
@@ -106,21 +106,21 @@ TEST_F(touch_controls, hold_buttons_follow_their_own_finger_and_the_fire_button_
   auto f2 = finger(2, {0, 0});
   up->on_pointer_down(f1);
   fire->on_pointer_down(f2);
-  EXPECT_TRUE(up->b_isPress);
-  EXPECT_TRUE(fire->b_isPress);
+  EXPECT_TRUE(up->m_is_pressed);
+  EXPECT_TRUE(fire->m_is_pressed);
   EXPECT_TRUE(pellimor::touch_fire_state::s_is_pressed);
 
   fire->on_pointer_up(f1);
   EXPECT_TRUE(pellimor::touch_fire_state::s_is_pressed) << "another finger lifting does not release fire";
   fire->on_pointer_up(f2);
-  EXPECT_FALSE(fire->b_isPress);
+  EXPECT_FALSE(fire->m_is_pressed);
   EXPECT_FALSE(pellimor::touch_fire_state::s_is_pressed);
 
   fire->on_pointer_down(f2);
   fire->game_object().set_active(false);
   EXPECT_FALSE(pellimor::touch_fire_state::s_is_pressed) << "a hidden fire button lets go of the flag";
   layout.set_active(false);
-  EXPECT_FALSE(up->b_isPress);
+  EXPECT_FALSE(up->m_is_pressed);
 }
 
 TEST_F(touch_controls, the_fire_buttons_own_finger_looks_once_it_leaves_its_dead_zone) {
@@ -165,12 +165,12 @@ TEST_F(touch_controls, swipe_directions) {
   zone->on_pointer_down(e);
   zone->track(true, true, {100, 100, 0});
   zone->track(false, true, {100, 140, 0});
-  EXPECT_FALSE(zone->CheckTouchDir(pellimor::input_direction::up)) << "not finished while the finger is down";
-  EXPECT_FLOAT_EQ(zone->PerFrameChangeY(), 40.0f);
+  EXPECT_FALSE(zone->swiped(pellimor::input_direction::up)) << "not finished while the finger is down";
+  EXPECT_FLOAT_EQ(zone->change_y(), 40.0f);
   zone->on_pointer_up(e);
-  EXPECT_TRUE(zone->CheckTouchDir(pellimor::input_direction::up));
-  zone->ResetDir();
-  EXPECT_FALSE(zone->CheckTouchDir(pellimor::input_direction::up));
+  EXPECT_TRUE(zone->swiped(pellimor::input_direction::up));
+  zone->reset_direction();
+  EXPECT_FALSE(zone->swiped(pellimor::input_direction::up));
 }
 
 }  // namespace
