@@ -5,8 +5,8 @@
 #include "frame/help_lib.hpp"
 #include "frame/kinds.hpp"
 #include "frame/physics_layers.hpp"
+#include "instruments/instrument_desc_ui.hpp"
 #include "instruments/instrument_lib.hpp"
-#include "instruments/weapon_desc_ui.hpp"
 #include "menus/fade_from_black_graphic.hpp"
 #include "menus/fade_to_black_graphic.hpp"
 #include "platform/core/time.hpp"
@@ -133,7 +133,7 @@ bool autopilot_eyes::is_loose(const seen& s) {
 bool autopilot_eyes::continue_prompt_shown() {
   if (auto* r = scan_result_ui::get())
     if (r->game_object().active_in_hierarchy() && r->m_continue && r->m_continue->is_active_and_enabled()) return true;
-  if (auto* d = weapon_desc_ui::get())
+  if (auto* d = instrument_desc_ui::get())
     if (d->game_object().active_in_hierarchy() && d->m_continue && d->m_continue->is_active_and_enabled()) return true;
   return false;
 }

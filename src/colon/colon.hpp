@@ -148,8 +148,6 @@ class colon : public thing, private engine::mesh_part_source {
   void create_audio();
 
   engine::vec3 m_grab_origin{0.0f};
-  // Unused: the wall works on the renderer's copy.
-  engine::mesh* m_scene_mesh = nullptr;
 };
 
 }  // namespace pellimor

@@ -12,7 +12,7 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/raw_image.hpp"
-#include "settings/PSX_Dither_ImageEffect.hpp"
+#include "settings/dither_effect.hpp"
 #include "settings/game_options.hpp"
 #include "settings/help_lib_settings.hpp"
 
@@ -41,7 +41,7 @@ void colon_ext_controller::awake() {
 void colon_ext_controller::start() {
   m_start_time = engine::time::now();
   m_cam_move_state = c_state_approaching;
-  if (PSX_Dither_ImageEffect* dither = help_lib::get_dither_effect()) dither->set_enabled(true);
+  if (dither_effect* dither = help_lib::get_dither_effect()) dither->set_enabled(true);
 }
 
 bool colon_ext_controller::skip_requested() {

@@ -8,8 +8,8 @@
 #include "frame/player_command.hpp"
 #include "instruments/crosshair_ui.hpp"
 #include "instruments/instrument.hpp"
-#include "instruments/weapon_desc_ui.hpp"
-#include "instruments/weapon_text_ui.hpp"
+#include "instruments/instrument_desc_ui.hpp"
+#include "instruments/instrument_text_ui.hpp"
 #include "menus/fade_from_black_graphic.hpp"
 #include "menus/fade_to_black_graphic.hpp"
 #include "menus/gamepad_connection_checker.hpp"
@@ -48,7 +48,7 @@ void listen_for_focus() {
 }
 
 // Along the row of the empty hand and the instruments, round at either end.
-int wrap_weapon(int id) {
+int wrap_instrument(int id) {
   if (id > c_instrument_count) return c_empty_hand;
   if (id < c_empty_hand) return c_instrument_count;
   return id;
@@ -74,8 +74,8 @@ void level_controller::start() {
     options->apply_game_options(m_cam_3d, m_raw_image_3d, m_cam_2d, m_raw_image_2d);
     options->refresh_language_strings();
   }
-  m_current_weapon = c_empty_hand;
-  m_next_weapon = -1;
+  m_current_instrument = c_empty_hand;
+  m_next_instrument = -1;
   if (engine::scene_manager::scene_count() == 1) {
     m_game_state = c_wait_for_scene_load;
     m_scene_count_needed = engine::scene_manager::scene_exists(c_scan_result_scene) ? 3 : 2;
@@ -176,56 +176,56 @@ void level_controller::play_state_update() {
   // 2. The endoscope.
   if (auto* cam = gameplay_camera::get()) cam->on_update();
   // 3. A switch under way: no instrument update until it ends.
-  if (m_switching_weapons) {
-    m_weapon_switch_timer -= engine::time::delta();
-    if (m_weapon_switch_timer <= 0.0f) end_switch();
+  if (m_switching_instruments) {
+    m_instrument_switch_timer -= engine::time::delta();
+    if (m_instrument_switch_timer <= 0.0f) end_switch();
     return;
   }
   // 4. A new request from the devices; one from the on-screen buttons stays pending.
-  if (m_next_weapon < 0) m_next_weapon = read_switch_request(command);
+  if (m_next_instrument < 0) m_next_instrument = read_switch_request(command);
   // 5. No switching while firing; 6. otherwise a request starts a switch.
   if (command.device_fire) {
-    m_next_weapon = -1;
-  } else if (m_next_weapon >= 0) {
+    m_next_instrument = -1;
+  } else if (m_next_instrument >= 0) {
     start_switch();
     return;
   }
   // 7. The instrument in hand.
-  if (auto* held = instrument::find(m_current_weapon)) held->weapon_state_update();
+  if (auto* held = instrument::find(m_current_instrument)) held->instrument_state_update();
 }
 
 int level_controller::read_switch_request(const player_command& command) const {
   for (int i = 1; i <= c_instrument_count; ++i)
-    if ((command.instrument_keys >> i & 1u) && m_current_weapon != i) return i;
-  if ((command.instrument_keys & 1u) && m_current_weapon != c_empty_hand) return c_empty_hand;
-  if (command.instrument_step != 0) return wrap_weapon(m_current_weapon + command.instrument_step);
+    if ((command.instrument_keys >> i & 1u) && m_current_instrument != i) return i;
+  if ((command.instrument_keys & 1u) && m_current_instrument != c_empty_hand) return c_empty_hand;
+  if (command.instrument_step != 0) return wrap_instrument(m_current_instrument + command.instrument_step);
   return -1;
 }
 
 void level_controller::start_switch() {
-  m_weapon_switch_timer = help_lib::c_weapon_switch_time;
-  m_switching_weapons = true;
-  m_switch_target = m_next_weapon;
-  const bool hand_was_empty = m_current_weapon == c_empty_hand;
-  if (auto* out = instrument::find(m_current_weapon)) out->switch_weapon_out();
-  if (auto* next = instrument::find(m_next_weapon)) next->switch_weapon_in(hand_was_empty);
-  if (auto* card = weapon_text_ui::get()) {
-    card->set_weapon(m_next_weapon, hand_was_empty);
+  m_instrument_switch_timer = help_lib::c_instrument_switch_time;
+  m_switching_instruments = true;
+  m_switch_target = m_next_instrument;
+  const bool hand_was_empty = m_current_instrument == c_empty_hand;
+  if (auto* out = instrument::find(m_current_instrument)) out->switch_instrument_out();
+  if (auto* next = instrument::find(m_next_instrument)) next->switch_instrument_in(hand_was_empty);
+  if (auto* card = instrument_text_ui::get()) {
+    card->set_instrument(m_next_instrument, hand_was_empty);
     card->game_object().set_active(true);
   }
 }
 
 void level_controller::end_switch() {
-  m_switching_weapons = false;
-  m_current_weapon = m_switch_target;
+  m_switching_instruments = false;
+  m_current_instrument = m_switch_target;
   // A different instrument touched during the switch is switched to next.
-  if (m_next_weapon == m_switch_target) m_next_weapon = -1;
+  if (m_next_instrument == m_switch_target) m_next_instrument = -1;
   m_switch_target = -1;
   if (auto* crosshair = crosshair_ui::get())
-    crosshair->game_object().set_active(m_current_weapon != c_empty_hand);
-  if (auto* desc = weapon_desc_ui::get()) {
+    crosshair->game_object().set_active(m_current_instrument != c_empty_hand);
+  if (auto* desc = instrument_desc_ui::get()) {
     bool shown = false;
-    desc->on_weapon_switch(m_current_weapon, shown);
+    desc->on_instrument_switch(m_current_instrument, shown);
     if (shown) wait_for_panel();
   }
 }
@@ -234,7 +234,7 @@ void level_controller::enter_pause() {
   m_focus_pause_pending = false;
   // Shown, cursor on the first item, items coloured.
   if (auto* pause = pause_ui::get()) pause->open();
-  if (auto* held = instrument::find(m_current_weapon)) held->on_game_pause();
+  if (auto* held = instrument::find(m_current_instrument)) held->on_game_pause();
   m_game_state = c_pause_state;
 }
 
@@ -246,13 +246,13 @@ void level_controller::end_ultra_bad() {
   m_ultra_bad = true;
   m_game_state = c_wait_state;
   // The blast took the instrument's work with it: no beam or spray hangs on in the smoke.
-  if (auto* held = instrument::find(m_current_weapon)) held->stop_all_sounds_and_particles();
+  if (auto* held = instrument::find(m_current_instrument)) held->stop_all_sounds_and_particles();
 }
 
 void level_controller::on_focus_changed(bool focused) { m_focus_pause_pending = !focused; }
 
 void level_controller::OnClick_Pause() {
-  if (auto* held = instrument::find(m_current_weapon)) held->on_game_pause();
+  if (auto* held = instrument::find(m_current_instrument)) held->on_game_pause();
 }
 
 void level_controller::fade_out_to_next_level() {
@@ -268,8 +268,8 @@ void level_controller::fade_out_to_next_level() {
   m_timer = c_tally_delay;
   m_game_state = c_fade_out_state;
   if (auto* crosshair = crosshair_ui::get()) crosshair->game_object().set_active(false);
-  if (auto* desc = weapon_desc_ui::get()) desc->game_object().set_active(false);
-  if (auto* held = instrument::find(m_current_weapon)) held->stop_all_sounds_and_particles();
+  if (auto* desc = instrument_desc_ui::get()) desc->game_object().set_active(false);
+  if (auto* held = instrument::find(m_current_instrument)) held->stop_all_sounds_and_particles();
   if (auto* tutorial = tutorial_ui_manager::get()) tutorial->hide_all_uis();
 }
 

@@ -43,7 +43,7 @@ class level_controller : public level_step {
   engine::ui::raw_image* m_raw_image_3d = nullptr;
   engine::ui::raw_image* m_raw_image_2d = nullptr;
   // Seconds left of the switch under way; the instrument in hand is not updated meanwhile.
-  float m_weapon_switch_timer = 0.0f;
+  float m_instrument_switch_timer = 0.0f;
   // The pause menu's stick latch: one push of the stick moves the cursor one item.
   bool m_stick_in_use = false;
   // Seconds left, once the fade to black is over, before the tally loads the next step.

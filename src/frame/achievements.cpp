@@ -5,30 +5,30 @@
 
 namespace pellimor {
 
-void help_lib::try_init_steam() {
-  if (s_steam) return;
+void help_lib::try_connect_store() {
+  if (s_store_connected) return;
   try {
-    s_steam = engine::store::init(s_store_app_id, true);
+    s_store_connected = engine::store::init(s_store_app_id, true);
   } catch (...) {
-    s_steam = false;
+    s_store_connected = false;
   }
 }
 
-void help_lib::try_shutdown_steam() {
-  if (!s_steam) return;
+void help_lib::try_disconnect_store() {
+  if (!s_store_connected) return;
   engine::store::shutdown();
-  s_steam = false;
+  s_store_connected = false;
 }
 
 void help_lib::try_unlock_achievement(const std::string& id) {
-  if (!s_steam) return;
+  if (!s_store_connected) return;
   bool achieved = false;
   if (!engine::store::get_achievement(id, achieved) || achieved) return;
   if (engine::store::set_achievement(id)) engine::store::store_stats();
 }
 
 void help_lib::try_clear_achievement(const std::string& id) {
-  if (!s_steam) return;
+  if (!s_store_connected) return;
   bool achieved = false;
   if (engine::store::get_achievement(id, achieved) && achieved) engine::store::clear_achievement(id);
 }
@@ -40,10 +40,8 @@ void help_lib::try_clear_all_achievements() {
   try_clear_achievement(s_ach_scanners);
 }
 
-bool help_lib::is_steam_overlay_enabled() { return false; }
-
 void help_lib::shutdown_game() {
-  try_shutdown_steam();
+  try_disconnect_store();
   engine::display::quit();
 }
 

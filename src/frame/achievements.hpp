@@ -16,15 +16,15 @@ inline const std::string s_ach_oops = "ACH_OOPS";
 inline const std::string s_ach_scanners = "ACH_SCANNERS";
 // The store's identifier of this game; a build setting (PELLIMOR_STORE_APP_ID).
 inline std::uint32_t s_store_app_id = PELLIMOR_STORE_APP_ID;
-// True once the store client was started.
-inline bool s_steam = false;
+// True while the game is connected to the store client (on a desktop, the local achievements
+// file).
+inline bool s_store_connected = false;
 
-void try_init_steam();
-void try_shutdown_steam();
+void try_connect_store();
+void try_disconnect_store();
 void try_unlock_achievement(const std::string& id);
 void try_clear_achievement(const std::string& id);
 void try_clear_all_achievements();
-bool is_steam_overlay_enabled();
 void shutdown_game();
 
 }  // namespace pellimor::help_lib

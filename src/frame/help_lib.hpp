@@ -24,7 +24,7 @@ namespace pellimor {
 namespace help_lib {
 
 // ---- Timing, rendering and colon ----
-inline constexpr float c_weapon_switch_time = 0.5f;
+inline constexpr float c_instrument_switch_time = 0.5f;
 inline constexpr float c_scan_time_max = 5.0f;
 inline constexpr float c_colon_pulsate_mult = 1.6f;
 inline constexpr float c_colon_pulsate_speed = 1.25f;

@@ -4,9 +4,9 @@
 
 namespace pellimor {
 
-void level_step::OnClick_Weapon(int index) {
+void level_step::OnClick_Instrument(int index) {
   if (index < c_empty_hand || index > c_instrument_count) return;
-  m_next_weapon = index;
+  m_next_instrument = index;
 }
 
 }  // namespace pellimor

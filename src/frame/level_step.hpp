@@ -24,12 +24,12 @@ class level_step : public generic_singleton<level_step> {
 
   // The instrument in hand, its id in the instrument table (c_empty_hand: none); it changes only
   // when a switch ends.
-  int m_current_weapon = 0;
+  int m_current_instrument = 0;
   // The instrument in hand, or the one being taken up while a switch is under way.
-  int selected_weapon() const { return m_switching_weapons ? m_switch_target : m_current_weapon; }
+  int selected_instrument() const { return m_switching_instruments ? m_switch_target : m_current_instrument; }
   // The instrument asked for by a button or a device and not yet switched to; -1 when none.
-  int m_next_weapon = -1;
-  bool m_switching_weapons = false;
+  int m_next_instrument = -1;
+  bool m_switching_instruments = false;
 
   // The state of the step, one of the c_*_state values above. Changed only by the controller
   // and the operations below.
@@ -47,7 +47,7 @@ class level_step : public generic_singleton<level_step> {
   void resume_play() { m_game_state = c_play_state; }
   // The touch layout's instrument buttons: request an instrument by id (the empty hand
   // included); the play state acts on it.
-  void OnClick_Weapon(int index);
+  void OnClick_Instrument(int index);
   // Ends the step; a second call while fading out restarts the delay before the tally.
   virtual void fade_out_to_next_level() = 0;
   // The shotgun shell's ultra-bad end: play stops, and the tally counts the level as failed.

@@ -25,7 +25,6 @@ void sound_clips::awake() {
   m_scanner_scan = load("scanner_scan");
   m_shell_explosion = load("shell_explosion");
   m_laser_blood_poof = load("laser_blood_poof");
-  m_bloody_impact_splat = load("bloody_impact_splat");
   m_baby_cries = {load("baby_cry_7"), load("baby_cry_8"), load("baby_cry_9")};
   m_flesh_burn = load("flesh_burn");
   m_grab_miss = load("grab_miss_clack");

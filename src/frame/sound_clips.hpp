@@ -32,7 +32,6 @@ class sound_clips : public generic_singleton<sound_clips> {
   engine::audio_clip* m_scanner_scan = nullptr;
   engine::audio_clip* m_shell_explosion = nullptr;
   engine::audio_clip* m_laser_blood_poof = nullptr;
-  engine::audio_clip* m_bloody_impact_splat = nullptr;
   std::vector<engine::audio_clip*> m_baby_cries;
   engine::audio_clip* m_flesh_burn = nullptr;
   engine::audio_clip* m_grab_miss = nullptr;

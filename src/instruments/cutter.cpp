@@ -107,7 +107,7 @@ particle_emission_controller* cutter::emitter(int choice) const {
   }
 }
 
-void cutter::on_weapon_state_update() {
+void cutter::on_instrument_state_update() {
   bool pressed = false, held = false, released = false;
   view_lib::get_fire_button_input(pressed, held, released);
   const auto aim = instrument_lib::cast(c_raycast_distance, physics_layers::aim_mask());
@@ -202,7 +202,7 @@ void cutter::step_blade() {
 // Health is seconds under the blade; what each kind does under it is the cutter's rule for it in
 // the instrument table.
 int cutter::cut(thing& th, const engine::raycast_hit& hit, bool& ended) {
-  const kind_effect& effect = effect_of(c_weapon_id, th.m_thing_type);
+  const kind_effect& effect = effect_of(c_instrument_id, th.m_thing_type);
   const wear_rule& rule = effect.wear;
   const int spray = spray_choice(effect.spray);
   if (rule.wince == wear_wince::at_point) th.on_damaged(hit.point);
@@ -251,7 +251,7 @@ int cutter::spray_choice(blade_spray spray) {
   return c_play_particles_none;
 }
 
-bool cutter::can_harm(thing_type type) { return effect_of(c_weapon_id, type).wear.works; }
+bool cutter::can_harm(thing_type type) { return effect_of(c_instrument_id, type).wear.works; }
 
 void cutter::grind_wall(thing& wall, const engine::raycast_hit& hit) {
   wall.m_hp -= engine::time::delta();

@@ -110,7 +110,7 @@ class cutter : public held_instrument<cutter, instrument_id("cutter")> {
   void play_drill_impact_fatberg_sound(engine::audio_source* _a);
 
  private:
-  void on_weapon_state_update() override;
+  void on_instrument_state_update() override;
   void on_stowed() override;
   // Applies the kind's blade rule to the thing under the blade; returns the particle choice.
   // Sets `ended` when the update must stop at once (a shotgun shell went off).

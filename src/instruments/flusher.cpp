@@ -46,7 +46,7 @@ void flusher::stop_particles() {
   instrument_lib::set_emission(m_stream, 0.0f);
 }
 
-void flusher::on_weapon_state_update() {
+void flusher::on_instrument_state_update() {
   bool pressed = false, held = false, released = false;
   view_lib::get_fire_button_input(pressed, held, released);
   const auto aim = instrument_lib::cast(c_ray_length, physics_layers::aim_mask());

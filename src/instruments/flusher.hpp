@@ -56,7 +56,7 @@ class flusher : public held_instrument<flusher, instrument_id("flusher")> {
   void stop_all_sounds_and_particles() override;
 
  private:
-  void on_weapon_state_update() override;
+  void on_instrument_state_update() override;
   void on_stowed() override;
   void stop_particles();
 };

@@ -62,7 +62,7 @@ float grabber::current_jaw_angle() const {
   return a;
 }
 
-void grabber::on_weapon_state_update() {
+void grabber::on_instrument_state_update() {
   bool pressed = false, held = false, released = false;
   view_lib::get_fire_button_input(pressed, held, released);
   const bool carrying = m_active_thing && m_active_thing->m_is_grabbed;

@@ -92,7 +92,7 @@ class grabber : public held_instrument<grabber, instrument_id("grabber")> {
   void play_cracky_grab_sound();
 
  private:
-  void on_weapon_state_update() override;
+  void on_instrument_state_update() override;
   void on_stowed() override;
   void grab(bool hit, const engine::vec3& point, float distance, thing* th);
   engine::vec3 grab_vector(const engine::vec3& origin, const engine::vec3& direction) const;

@@ -9,8 +9,8 @@
 
 namespace pellimor {
 
-template <class T, int WeaponId>
-class held_instrument : public instrument_component<T, WeaponId>, public instrument_switch {
+template <class T, int InstrumentId>
+class held_instrument : public instrument_component<T, InstrumentId>, public instrument_switch {
  public:
   void start() override { stow(this->transform()); }
   void update() override {
@@ -21,17 +21,17 @@ class held_instrument : public instrument_component<T, WeaponId>, public instrum
     }
   }
 
-  void switch_weapon_in(bool _current_weapon_is_nothing) final { switch_in(_current_weapon_is_nothing); }
-  void switch_weapon_out() final { switch_out(); }
-  void weapon_state_update() final {
-    if (ready()) on_weapon_state_update();
+  void switch_instrument_in(bool _current_instrument_is_nothing) final { switch_in(_current_instrument_is_nothing); }
+  void switch_instrument_out() final { switch_out(); }
+  void instrument_state_update() final {
+    if (ready()) on_instrument_state_update();
   }
 
  protected:
   held_instrument(const engine::vec3& stowed, const engine::vec3& working) : instrument_switch(stowed, working) {}
 
   // Every play-state frame in hand, once it has arrived.
-  virtual void on_weapon_state_update() = 0;
+  virtual void on_instrument_state_update() = 0;
   // Every frame of the leg out but the last.
   virtual void on_moving_out() {}
   // The frame it comes to rest behind the camera.

@@ -28,7 +28,7 @@ void instrument_bar_ui::awake() {
                                 engine::vec2(c_button_spacing * static_cast<float>(c_instrument_count - r.id), 0.0f));
     if (auto* b = o.get_component<engine::ui::button>())
       b->on_click().add_listener([id = r.id] {
-        if (auto* step = level_step::get()) step->OnClick_Weapon(id);
+        if (auto* step = level_step::get()) step->OnClick_Instrument(id);
       });
     m_buttons[static_cast<std::size_t>(r.id)] = o.get_component<engine::ui::image>();
   }
@@ -40,15 +40,15 @@ void instrument_bar_ui::on_destroy() {
 }
 
 void instrument_bar_ui::update() {
-  if (const auto* lc = level_step::get()) mark(lc->selected_weapon());
+  if (const auto* lc = level_step::get()) mark(lc->selected_instrument());
 }
 
-void instrument_bar_ui::mark(int weapon) {
-  if (weapon == m_marked) return;
-  m_marked = weapon;
+void instrument_bar_ui::mark(int instrument_id) {
+  if (instrument_id == m_marked) return;
+  m_marked = instrument_id;
   for (std::size_t i = 0; i < m_buttons.size(); ++i) {
     if (!m_buttons[i]) continue;
-    const bool on = static_cast<int>(i) == weapon;
+    const bool on = static_cast<int>(i) == instrument_id;
     engine::color c = m_buttons[i]->get_color();
     c.a = on ? 1.0f : c_dimmed_alpha;
     m_buttons[i]->set_color(c);
@@ -58,8 +58,8 @@ void instrument_bar_ui::mark(int weapon) {
       m_mark->set_anchored_position(b.anchored_position());
     }
   }
-  if (m_mark) m_mark->game_object().set_active(weapon >= 0 && weapon < static_cast<int>(m_buttons.size()) &&
-                                                 m_buttons[static_cast<std::size_t>(weapon)]);
+  if (m_mark) m_mark->game_object().set_active(instrument_id >= 0 && instrument_id < static_cast<int>(m_buttons.size()) &&
+                                                 m_buttons[static_cast<std::size_t>(instrument_id)]);
 }
 
 int instrument_bar_ui::button_index(const engine::scene_object* o) const {

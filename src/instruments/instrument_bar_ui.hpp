@@ -40,7 +40,7 @@ class instrument_bar_ui : public engine::component {
   void on_destroy() override;
   void update() override;
 
-  void mark(int weapon);
+  void mark(int instrument_id);
   // The instrument whose button this object is, or -1.
   int button_index(const engine::scene_object* o) const;
 };

@@ -6,8 +6,8 @@
 
 namespace pellimor {
 
-void instrument_switch::switch_in(bool current_weapon_is_nothing) {
-  m_switch_state = current_weapon_is_nothing ? c_moving_in : c_waiting;
+void instrument_switch::switch_in(bool current_instrument_is_nothing) {
+  m_switch_state = current_instrument_is_nothing ? c_moving_in : c_waiting;
   m_switch_start_time = engine::time::now();
 }
 

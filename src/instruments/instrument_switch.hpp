@@ -33,7 +33,7 @@ class instrument_switch {
 
   bool ready() const { return m_switch_state == c_ready; }
   // Taken up: at once from an empty hand, else after the outgoing instrument's leg.
-  void switch_in(bool current_weapon_is_nothing);
+  void switch_in(bool current_instrument_is_nothing);
   void switch_out();
   // On the first frame: both ends fitted to the screen's layout, and stowed.
   void stow(engine::transform& t);

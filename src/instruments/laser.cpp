@@ -67,7 +67,7 @@ void laser::spin_up() {
 
 void laser::spin_down() { m_spin_up_time = std::max(m_spin_up_time - 2.0f * engine::time::delta(), 0.0f); }
 
-void laser::on_weapon_state_update() {
+void laser::on_instrument_state_update() {
   bool pressed = false, held = false, released = false;
   view_lib::get_fire_button_input(pressed, held, released);
   const auto aim = instrument_lib::cast(c_ray_length, physics_layers::aim_mask());
@@ -120,12 +120,12 @@ void laser::on_weapon_state_update() {
   refresh_beam_effects();
 }
 
-bool laser::can_burn(thing_type type) { return effect_of(c_weapon_id, type).wear.works; }
+bool laser::can_burn(thing_type type) { return effect_of(c_instrument_id, type).wear.works; }
 
 // Health is seconds under the full beam; what each kind does under it is the laser's rule for it
 // in the instrument table.
 void laser::burn(thing& th, const engine::raycast_hit& hit, bool& ended) {
-  const wear_rule& rule = effect_of(c_weapon_id, th.m_thing_type).wear;
+  const wear_rule& rule = effect_of(c_instrument_id, th.m_thing_type).wear;
   if (rule.wince == wear_wince::at_point) th.on_damaged(hit.point);
   if (rule.end == wear_end::none) return;
   th.m_hp -= engine::time::delta();

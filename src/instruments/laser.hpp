@@ -67,7 +67,7 @@ class laser : public held_instrument<laser, instrument_id("laser")> {
   bool at_full_strength() const { return m_spin_up_time / c_spin_up_time_max >= 1.0f; }
 
  private:
-  void on_weapon_state_update() override;
+  void on_instrument_state_update() override;
   void on_moving_out() override;
   void on_stowed() override;
   // Applies the kind's beam rule; sets `ended` when the update must stop at once (a shell went off).

@@ -54,7 +54,7 @@ void scanner::start() {
   const auto kinds = static_cast<std::size_t>(c_kind_count);
   m_scan_progress.assign(kinds, 0.0f);
   m_scanned_last_frame.assign(kinds, 0);
-  m_weapon_use_state = 0;
+  m_instrument_use_state = 0;
 }
 
 void scanner::on_moving_out() {
@@ -74,24 +74,24 @@ void scanner::on_stowed() {
   for (auto* r : m_volume_light_renderer)
     if (r) r->set_enabled(false);
   m_spin_up_time = 0.0f;
-  m_weapon_use_state = 0;
+  m_instrument_use_state = 0;
   m_scan_kind = -1;
   m_slip_time = 0.0f;
   clear_progress();
   if (auto* ui = scan_progress_ui::get()) ui->game_object().set_active(false);
 }
 
-void scanner::on_weapon_state_update() {
+void scanner::on_instrument_state_update() {
   bool pressed = false, held = false, released = false;
   view_lib::get_fire_button_input(pressed, held, released);
   const auto aim = instrument_lib::cast(c_ray_length, physics_layers::aim_mask());
   auto* ui = scan_progress_ui::get();
   bool show_panel = false;
 
-  if (pressed && m_weapon_use_state == 0) {
+  if (pressed && m_instrument_use_state == 0) {
     spin_up();
-    m_weapon_use_state = 1;
-  } else if (held && m_weapon_use_state == 1) {
+    m_instrument_use_state = 1;
+  } else if (held && m_instrument_use_state == 1) {
     spin_up();
     float bar = 1.0f;
     show_panel = true;
@@ -122,8 +122,8 @@ void scanner::on_weapon_state_update() {
     if (ui) ui->on_update(bar);
   } else {
     // The release frame only disengages; decay starts on the next one.
-    if (released && m_weapon_use_state == 1)
-      m_weapon_use_state = 0;
+    if (released && m_instrument_use_state == 1)
+      m_instrument_use_state = 0;
     else
       reduce_scan_progress();
     m_scan_kind = -1;

@@ -37,7 +37,7 @@ class scanner : public held_instrument<scanner, instrument_id("scanner")> {
   engine::audio_source* m_audio = nullptr;
   // Seconds of spin-up, 0..c_spin_up_time_max: light, spinners, volume lights and hum follow it.
   float m_spin_up_time = 0.0f;
-  int m_weapon_use_state = 0;  // 0 idle, 1 engaged
+  int m_instrument_use_state = 0;  // 0 idle, 1 engaged
   // Seconds scanned per thing kind (indexed by thing_type); past help_lib::c_scan_time_max the
   // scan completes.
   std::vector<float> m_scan_progress;
@@ -67,7 +67,7 @@ class scanner : public held_instrument<scanner, instrument_id("scanner")> {
   void reduce_scan_progress();
 
  private:
-  void on_weapon_state_update() override;
+  void on_instrument_state_update() override;
   void on_moving_out() override;
   void on_stowed() override;
   void complete_scan(int type);

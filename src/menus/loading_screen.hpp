@@ -22,7 +22,6 @@ class loading_screen : public engine::component {
   // Game time (s) the screen started: the caption shows after c_caption_delay and the next
   // scene loads after c_duration.
   float m_start_time = 0.0f;
-  bool m_finished_unloading = false;
   engine::ui::text* m_loading = nullptr;
 
   void awake() override;

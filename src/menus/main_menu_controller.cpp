@@ -102,7 +102,7 @@ void main_menu_controller::start() {
   if (engine::input::mouse_present()) engine::display::set_cursor_visible(true);
 }
 
-void main_menu_controller::update() { Update2(); }
+void main_menu_controller::update() { handle_keys_and_gamepad(); }
 
 bool main_menu_controller::has_saved_progress() const {
   persistent_data* pd = persistent_data::get();
@@ -215,7 +215,7 @@ void main_menu_controller::OnClick_5_Quit() {
 
 // ---- Keys and gamepad ----
 
-void main_menu_controller::Update2() {
+void main_menu_controller::handle_keys_and_gamepad() {
   const int code = menu_input::read(m_stick_in_use, false);
   switch (m_menu_state) {
     case c_state_fade_in: {

@@ -1,7 +1,7 @@
 #pragma once
 // The main menu: continue (only with saved progress), new game, options, controls, credits
 // (always locked) and quit. Four touch buttons drive it on the phone; the key and gamepad
-// handler Update2 runs every frame as well, so keyboards and gamepads work and the options and
+// handler runs every frame as well, so keyboards and gamepads work and the options and
 // controls screens' own touch back buttons return to the list.
 #include <cstdint>
 #include <functional>
@@ -75,7 +75,7 @@ class main_menu_controller : public engine::component {
 
   void refresh_language_strings();
   void start_new_fade();
-  void Update2();
+  void handle_keys_and_gamepad();
 
  private:
   static void show_interstitial();

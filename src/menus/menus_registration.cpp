@@ -2,7 +2,6 @@
 // their on-screen buttons bind to.
 #include "menus/controls_ui.hpp"
 #include "menus/fade_from_black_graphic.hpp"
-#include "menus/fade_in_graphic.hpp"
 #include "menus/fade_to_black_graphic.hpp"
 #include "menus/flash_ui.hpp"
 #include "menus/flashing_graphic.hpp"
@@ -48,7 +47,6 @@ const registration<gamepad_connection_checker> checker_reg("gamepad_connection_c
 // Their durations are set by the scene's controllers, in code, before the first frame.
 const registration<fade_from_black_graphic> fade_from_reg("fade_from_black_graphic");
 const registration<fade_to_black_graphic> fade_to_reg("fade_to_black_graphic");
-const registration<fade_in_graphic> fade_in_reg("fade_in_graphic");
 const registration<flashing_graphic> flashing_reg("flashing_graphic");
 const registration<flash_ui> flash_reg("flash_ui");
 const registration<transition_ui> transition_reg("transition_ui");

@@ -2,7 +2,7 @@
 
 #include "audio/music_player.hpp"
 #include "frame/help_lib.hpp"
-#include "settings/PSX_Dither_ImageEffect.hpp"
+#include "settings/dither_effect.hpp"
 #include "settings/help_lib_settings.hpp"
 
 namespace pellimor {
@@ -14,7 +14,7 @@ void scene_effects::resize_render_targets(engine::camera* cam_3d, engine::ui::ra
 }
 
 void scene_effects::apply_dithering(bool on) {
-  if (PSX_Dither_ImageEffect* dither = help_lib::get_dither_effect()) dither->set_enabled(on);
+  if (dither_effect* dither = help_lib::get_dither_effect()) dither->set_enabled(on);
 }
 
 void scene_effects::music_volume_changed() {

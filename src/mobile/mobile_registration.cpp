@@ -1,72 +1,67 @@
 // The advert layer's components as scene files name them, their fields, and the methods their
-// on-screen buttons bind to.
+// on-screen buttons bind to. The templates under gameobjects/mobile/ keep the components' first
+// names (TreasureBox, TreasureBoxManager, EyeManager, AD30, AD_30S, GameScene, APKManager).
 #include <cstdint>
 
-#include "mobile/AD30.hpp"
-#include "mobile/AD_30S.hpp"
-#include "mobile/APKManager.hpp"
-#include "mobile/AdEventManager.hpp"
-#include "mobile/Button3.hpp"
-#include "mobile/EyeManager.hpp"
-#include "mobile/GameScene.hpp"
-#include "mobile/ShowAd.hpp"
-#include "mobile/TreasureBox.hpp"
-#include "mobile/TreasureBoxManager.hpp"
+#include "mobile/advert_cycle_timer.hpp"
+#include "mobile/advert_timers.hpp"
+#include "mobile/age_verification_setup.hpp"
+#include "mobile/channel_buttons.hpp"
+#include "mobile/eye_care_panel.hpp"
+#include "mobile/hint_prompt.hpp"
+#include "mobile/reward_registry.hpp"
+#include "mobile/treasure_box.hpp"
 #include "platform/scene/registry.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/method_registry.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
 
+namespace pellimor {
 namespace {
 
 using engine::registration;
 using engine::ui::method_registration;
 
 // The timers' switches and intervals come from the build's advert settings, not the scene.
-const registration<TreasureBox> treasure_box_reg("TreasureBox", [](auto& f) {
-  f.field("boxPanel", &TreasureBox::boxPanel);
-  f.field("isADBlock", &TreasureBox::isADBlock);
+const registration<advert_timers> advert_timers_reg("TreasureBox", [](auto& f) {
+  f.field("boxPanel", &advert_timers::m_box_panel);
+  f.field("isADBlock", &advert_timers::m_panel_allowed);
 });
-const method_registration<TreasureBox> box_show("ShowBoxHanler", &TreasureBox::ShowBoxHanler);
-const method_registration<TreasureBox> box_block("IsADBlock", &TreasureBox::IsADBlock);
+const method_registration<advert_timers> box_show("ShowBoxHanler", &advert_timers::show_box_handler);
+const method_registration<advert_timers> box_block("IsADBlock", &advert_timers::allow_panel);
 
-const registration<TreasureBoxManager> box_manager_reg("TreasureBoxManager", [](auto& f) {
-  f.field("BoxSlider", &TreasureBoxManager::BoxSlider);
-  f.field("MaxValue", &TreasureBoxManager::MaxValue);
-  f.field("LostSpeed", &TreasureBoxManager::LostSpeed);
-  f.field("Increment", &TreasureBoxManager::Increment);
+const registration<treasure_box> treasure_box_reg("TreasureBoxManager", [](auto& f) {
+  f.field("BoxSlider", &treasure_box::m_slider);
+  f.field("MaxValue", &treasure_box::m_max_value);
+  f.field("LostSpeed", &treasure_box::m_lost_speed);
+  f.field("Increment", &treasure_box::m_increment);
 });
-const method_registration<TreasureBoxManager> box_open("OnClickOpenBox", &TreasureBoxManager::OnClickOpenBox);
+const method_registration<treasure_box> box_open("OnClickOpenBox", &treasure_box::OnClickOpenBox);
 
-const registration<EyeManager> eye_reg("EyeManager", [](auto& f) { f.field("eyePanel", &EyeManager::eyePanel); });
-const method_registration<EyeManager> eye_hide("HideEye", &EyeManager::HideEye);
-const method_registration<EyeManager> eye_show("ShowEye", &EyeManager::ShowEye);
+const registration<eye_care_panel> eye_care_panel_reg("EyeManager", [](auto& f) { f.field("eyePanel", &eye_care_panel::m_eye_panel); });
+const method_registration<eye_care_panel> eye_hide("HideEye", &eye_care_panel::hide_eye);
+const method_registration<eye_care_panel> eye_show("ShowEye", &eye_care_panel::show_eye);
 
-const registration<AD30> ad30_reg("AD30", [](auto& f) {
-  f.field("m_panelGo", &AD30::m_panelGo);
-  f.field("c_cancelBtn", &AD30::c_cancelBtn);
-  f.field("c_closeBtn", &AD30::c_closeBtn);
-  f.field("c_okBtn", &AD30::c_okBtn);
-  f.field("c_text", &AD30::c_text);
-  f.field("m_tips", &AD30::m_tips);
-});
-
-const registration<AD_30S> ad_30s_reg("AD_30S");
-const registration<ShowAd> show_ad_reg("ShowAd");
-const registration<GameScene> game_scene_reg("GameScene");
-const registration<AdEventManager> event_manager_reg("AdEventManager");
-
-const registration<APKManager> apk_reg("APKManager", [](auto& f) {
-  f.field("privacy", &APKManager::privacy);
-  f.field("service", &APKManager::service);
-  f.field("more", &APKManager::more);
-  f.field("clean", &APKManager::clean);
+const registration<hint_prompt> hint_prompt_reg("AD30", [](auto& f) {
+  f.field("m_panelGo", &hint_prompt::m_panel);
+  f.field("c_cancelBtn", &hint_prompt::m_cancel_button);
+  f.field("c_closeBtn", &hint_prompt::m_close_button);
+  f.field("c_okBtn", &hint_prompt::m_ok_button);
+  f.field("c_text", &hint_prompt::m_text);
+  f.field("m_tips", &hint_prompt::m_tips);
 });
 
-const registration<Button3> button3_reg("Button3");
-const method_registration<Button3> b3_privacy("Onclick_Privacy", &Button3::Onclick_Privacy);
-const method_registration<Button3> b3_more("Onclick_MoreWonderful", &Button3::Onclick_MoreWonderful);
-const method_registration<Button3> b3_service("Onclick_ContactGS", &Button3::Onclick_ContactGS);
+const registration<advert_cycle_timer> advert_cycle_timer_reg("AD_30S");
+const registration<age_verification_setup> age_verification_setup_reg("GameScene");
+const registration<reward_registry> reward_registry_reg("reward_registry");
+
+const registration<channel_buttons> channel_buttons_reg("APKManager", [](auto& f) {
+  f.field("privacy", &channel_buttons::m_privacy);
+  f.field("service", &channel_buttons::m_service);
+  f.field("more", &channel_buttons::m_more);
+  f.field("clean", &channel_buttons::m_clean);
+});
 
 }  // namespace
+}  // namespace pellimor

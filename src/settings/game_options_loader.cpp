@@ -7,7 +7,7 @@
 namespace pellimor {
 
 void game_options_loader::awake() {
-  help_lib::try_init_steam();
+  help_lib::try_connect_store();
   game_options::read_options_file();
 }
 

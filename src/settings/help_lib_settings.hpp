@@ -22,7 +22,7 @@ class raw_image;
 
 namespace pellimor {
 
-class PSX_Dither_ImageEffect;
+class dither_effect;
 
 namespace help_lib {
 
@@ -73,7 +73,7 @@ void destroy_old_render_texture(engine::render_texture* rt);
 // unless it is authored.
 void resize_3d_render_texture(engine::camera* cam_3d, engine::ui::raw_image* raw_image_3d);
 void resize_2d_render_texture(engine::camera* cam_2d, engine::ui::raw_image* raw_image_2d);
-inline PSX_Dither_ImageEffect* get_dither_effect() { return singleton_slot<PSX_Dither_ImageEffect>::s_instance; }
+inline dither_effect* get_dither_effect() { return singleton_slot<dither_effect>::s_instance; }
 
 }  // namespace help_lib
 

@@ -26,7 +26,7 @@ void language_strings::awake() {
   m_pause_menu = load("pause_menu_language_data", false);
   m_main_menu = load("main_menu_language_data", false);
   m_loading = load("loading_language_data", false);
-  m_weapon_names = load("weapon_name_language_data", false);
+  m_instrument_names = load("weapon_name_language_data", false);
   m_tutorial = load("tutorial_language_data", false);
   m_instrument_desc = load("instrument_desc_language_data", false);
   m_new_game_intro = load("new_game_intro_language_data", false);

@@ -39,7 +39,7 @@ class language_strings : public generic_singleton<language_strings> {
   language_table m_pause_menu;
   language_table m_main_menu;
   language_table m_loading;
-  language_table m_weapon_names;
+  language_table m_instrument_names;
   language_table m_tutorial;
   language_table m_instrument_desc;
   language_table m_new_game_intro;

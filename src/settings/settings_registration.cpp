@@ -1,8 +1,7 @@
 // The settings components, by the names scene files use.
 #include "platform/render/render_fields.hpp"
 #include "platform/scene/registry.hpp"
-#include "settings/NonBreakingSpaceText.hpp"
-#include "settings/PSX_Dither_ImageEffect.hpp"
+#include "settings/dither_effect.hpp"
 #include "settings/game_options_loader.hpp"
 #include "settings/language_strings.hpp"
 
@@ -11,10 +10,10 @@ namespace {
 
 const engine::registration<game_options_loader> k_game_options_loader("game_options_loader");
 const engine::registration<language_strings> k_language_strings("language_strings");
-const engine::registration<PSX_Dither_ImageEffect> k_dither("PSX_Dither_ImageEffect", [](auto& f) {
-  f.field("m_material", &PSX_Dither_ImageEffect::m_material);
+// The scenes know the dither by its first name.
+const engine::registration<dither_effect> k_dither("PSX_Dither_ImageEffect", [](auto& f) {
+  f.field("m_material", &dither_effect::m_material);
 });
-const engine::registration<NonBreakingSpaceText> k_non_breaking_space_text("NonBreakingSpaceText");
 
 }  // namespace
 }  // namespace pellimor

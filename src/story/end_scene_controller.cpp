@@ -85,7 +85,6 @@ void end_scene_controller::update() {
     }
     return;
   }
-  if (help_lib::is_steam_overlay_enabled()) return;
   if (engine::time::now() - m_start_timer < c_input_delay) return;
 
   m_dialogue_updater.on_update(m_text, continue_requested());

@@ -17,7 +17,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/raw_image.hpp"
 #include "platform/ui/text.hpp"
-#include "settings/PSX_Dither_ImageEffect.hpp"
+#include "settings/dither_effect.hpp"
 #include "settings/game_options.hpp"
 #include "settings/help_lib_settings.hpp"
 #include "settings/language_strings.hpp"
@@ -84,7 +84,7 @@ void level_intro_controller::awake() {
 void level_intro_controller::start() {
   m_lvl_index = level_outcome::level_index_of(help_lib::get_level_sequence());
 
-  if (PSX_Dither_ImageEffect* dither = help_lib::get_dither_effect()) dither->set_enabled(game_options::s_dithering == 1);
+  if (dither_effect* dither = help_lib::get_dither_effect()) dither->set_enabled(game_options::s_dithering == 1);
 
   language_strings* lang = language_strings::get();
   std::vector<std::string> lines;

@@ -19,7 +19,6 @@ void scallop_trigger::start() {
     m_pivot = m_scallop_tr->position();
   }
   if (m_target_tr) m_target_rot = m_target_tr->rotation();
-  m_audio_triggered = false;
   // From its rest position, not from where the breathing wall has just put it: the lid carries
   // the rest position, and the thing adds the breathing itself.
   if (m_scallop_top) m_top_offset = engine::math::inverse(m_start_rot) * (m_scallop_top->m_start_position - m_pivot);

@@ -34,7 +34,6 @@ class scallop_trigger : public engine::component {
   std::int32_t m_state = c_closed;
   // Game time (s) the opening began.
   float m_start_time = 0.0f;
-  bool m_audio_triggered = false;
   // The lid's world rotation closed (on start) and open (the marker's).
   engine::quat m_start_rot{1, 0, 0, 0};
   engine::quat m_target_rot{1, 0, 0, 0};

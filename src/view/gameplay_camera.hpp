@@ -8,11 +8,11 @@ class rigid_body;
 class transform;
 }  // namespace engine
 
-class StickController;
-class Btn_Fire;
-class Input_SlideOnImage;
-
 namespace pellimor {
+
+class stick_controller;
+class up_down_button;
+class input_slide_on_image;
 
 // The endoscope: turns the frame's player_command into a smoothed movement that drives its rigid
 // body every physics step, and into yaw and pitch that set its rotation every frame. Its touch
@@ -42,12 +42,12 @@ class gameplay_camera : public generic_singleton<gameplay_camera> {
   static constexpr float c_steer_done = 12.0f;
 
   bool b_useMobile = true;
-  StickController* c_joystickCom = nullptr;
+  stick_controller* c_joystickCom = nullptr;
   // This frame's command movement, -1..1 per local axis; m_movement eases towards it.
   engine::vec3 m_movementInput{0.0f};
-  Btn_Fire* c_downBtn = nullptr;
-  Btn_Fire* c_upBtn = nullptr;
-  Input_SlideOnImage* c_inputSlideImage = nullptr;
+  up_down_button* c_downBtn = nullptr;
+  up_down_button* c_upBtn = nullptr;
+  input_slide_on_image* c_inputSlideImage = nullptr;
   engine::transform* m_ctransform = nullptr;
   engine::vec3 m_movement{0.0f};
   // Yaw and pitch in degrees, summed from the look input, from m_start_rotation.

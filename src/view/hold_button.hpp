@@ -3,6 +3,8 @@
 #include "platform/ui/pointer_down_handler.hpp"
 #include "platform/ui/pointer_up_handler.hpp"
 
+namespace pellimor {
+
 // A hold button of the touch layout: pressed while the finger that went down on it stays down,
 // wherever it wanders; other fingers are ignored. Hidden while held (a scene change, the
 // desktop controls taking over), it lets go.
@@ -10,7 +12,7 @@ class hold_button : public engine::component,
                     public engine::ui::pointer_down_handler,
                     public engine::ui::pointer_up_handler {
  public:
-  bool b_isPress = false;
+  bool m_is_pressed = false;
 
   void on_pointer_down(engine::ui::pointer_event_data& e) override;
   void on_pointer_up(engine::ui::pointer_event_data& e) override;
@@ -26,3 +28,5 @@ class hold_button : public engine::component,
   static constexpr int c_no_finger = -1000;
   int m_finger = c_no_finger;
 };
+
+}  // namespace pellimor

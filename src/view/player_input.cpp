@@ -3,11 +3,11 @@
 #include "frame/instrument_table.hpp"
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
-#include "view/btn_fire.hpp"
+#include "view/up_down_button.hpp"
 #include "view/desktop_controls.hpp"
 #include "view/gameplay_camera.hpp"
 #include "view/input_slide_on_image.hpp"
-#include "view/my_global_data.hpp"
+#include "view/touch_fire_state.hpp"
 #include "view/stick_controller.hpp"
 
 namespace pellimor {
@@ -55,14 +55,14 @@ void read_keyboard_and_mouse(player_command& c) {
 
 void read_touch_layout(const gameplay_camera& cam, player_command& c) {
   if (cam.c_joystickCom) {
-    c.move.x = clamp1(cam.c_joystickCom->dire.x);
-    c.move.z = clamp1(cam.c_joystickCom->dire.y);
+    c.move.x = clamp1(cam.c_joystickCom->m_direction.x);
+    c.move.z = clamp1(cam.c_joystickCom->m_direction.y);
   }
-  if (cam.c_downBtn && cam.c_downBtn->b_isPress) c.move.y = -1.0f;
-  if (cam.c_upBtn && cam.c_upBtn->b_isPress) c.move.y = 1.0f;
+  if (cam.c_downBtn && cam.c_downBtn->m_is_pressed) c.move.y = -1.0f;
+  if (cam.c_upBtn && cam.c_upBtn->m_is_pressed) c.move.y = 1.0f;
   if (cam.c_inputSlideImage) c.look = cam.c_inputSlideImage->look_delta();
   // The fire button's own finger may look too (one pointer holding and pulling).
-  c.look += MyGlobalData::m_fire_look;
+  c.look += touch_fire_state::s_look;
 }
 
 void read_requests(player_command& c) {
@@ -106,7 +106,7 @@ player_command player_input::read() {
   const bool mouse_fire = in::mouse_present() && in::get_mouse_button(0);
   const bool trigger_fire = in::gamepad_connected() && in::gamepad_axis(in::pad_axis::right_trigger) > 0.0f;
   // The touch layout is hidden under the desktop controls, so its button cannot be held then.
-  c.fire = desktop_controls::take_fire() ? mouse_fire || trigger_fire : MyGlobalData::b_isPressed;
+  c.fire = desktop_controls::take_fire() ? mouse_fire || trigger_fire : touch_fire_state::s_is_pressed;
   c.device_fire = in::gamepad_connected() ? trigger_fire : mouse_fire;
   read_requests(c);
   return c;

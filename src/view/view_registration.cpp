@@ -1,22 +1,18 @@
 // Registers the view subsystem's components for scene and template files.
 #include "platform/scene/registry.hpp"
-#include "view/btn_fire.hpp"
-#include "view/btn_use.hpp"
 #include "view/desktop_controls.hpp"
+#include "view/fire_button.hpp"
 #include "view/gameplay_camera.hpp"
-#include "view/get_touch_direction_zone.hpp"
 #include "view/input_slide_on_image.hpp"
 #include "view/rotation_waypoint.hpp"
 #include "view/rotation_waypoint_manager.hpp"
 #include "view/stick_controller.hpp"
-#include "view/translation_waypoint.hpp"
+#include "view/touch_direction_zone.hpp"
+#include "view/up_down_button.hpp"
 
 namespace pellimor {
 namespace {
 const engine::registration<rotation_waypoint> reg_rotation_waypoint("rotation_waypoint");
-const engine::registration<translation_waypoint> reg_translation_waypoint("translation_waypoint", [](auto& f) {
-  f.field("m_col", &translation_waypoint::m_col);
-});
 const engine::registration<rotation_waypoint_manager> reg_rotation_waypoint_manager("rotation_waypoint_manager");
 
 const engine::registration<gameplay_camera> reg_gameplay_camera("gameplay_camera", [](auto& f) {
@@ -31,16 +27,17 @@ const engine::registration<desktop_controls> reg_desktop_controls("desktop_contr
   f.field("m_touch_layout", &desktop_controls::m_touch_layout);
 });
 
-const engine::registration<StickController> reg_stick("StickController", [](auto& f) {
-  f.field("radius", &StickController::radius);
+// The touch layout's scenes know these by their first names.
+const engine::registration<stick_controller> reg_stick("StickController", [](auto& f) {
+  f.field("radius", &stick_controller::m_radius);
 });
-const engine::registration<Btn_Fire> reg_btn_fire("Btn_Fire");
-const engine::registration<Btn_Use> reg_btn_use("Btn_Use", [](auto& f) { f.field("m_scale", &Btn_Use::m_scale); });
-const engine::registration<Input_SlideOnImage> reg_slide("Input_SlideOnImage", [](auto& f) {
-  f.field("m_scale", &Input_SlideOnImage::m_scale);
+const engine::registration<up_down_button> reg_up_down_button("Btn_Fire");
+const engine::registration<fire_button> reg_fire_button("Btn_Use", [](auto& f) { f.field("m_scale", &fire_button::m_scale); });
+const engine::registration<input_slide_on_image> reg_slide("Input_SlideOnImage", [](auto& f) {
+  f.field("m_scale", &input_slide_on_image::m_scale);
 });
-const engine::registration<GetTouchDirectionZone> reg_zone("GetTouchDirectionZone", [](auto& f) {
-  f.field("b_updateStartPos", &GetTouchDirectionZone::b_updateStartPos);
+const engine::registration<touch_direction_zone> reg_zone("touch_direction_zone", [](auto& f) {
+  f.field("m_follow_start", &touch_direction_zone::m_follow_start);
 });
 }  // namespace
 }  // namespace pellimor

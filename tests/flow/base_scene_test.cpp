@@ -59,7 +59,7 @@ TEST_F(base_scene, each_instrument_button_requests_its_instrument) {
     auto* o = engine::world::instance().find("/touch_canvas/weapons/weapon_" + std::to_string(i));
     ASSERT_NE(o, nullptr) << i;
     o->get_component<engine::ui::button>()->press();
-    EXPECT_EQ(lc->m_next_weapon, i);
+    EXPECT_EQ(lc->m_next_instrument, i);
   }
 }
 

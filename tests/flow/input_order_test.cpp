@@ -43,7 +43,7 @@ TEST_P(input_order, fire_and_movement_reach_the_play_on_their_own_frame) {
     load_level({controls});
   play();
   pellimor::persistent_data::get()->m_wh = {1, 1, 1, 1, 1};
-  lc->m_current_weapon = 2;
+  lc->m_current_instrument = 2;
 
   at_frame(0, [&c] {
     c.fire(true);
@@ -54,7 +54,7 @@ TEST_P(input_order, fire_and_movement_reach_the_play_on_their_own_frame) {
   EXPECT_GT(pellimor::gameplay_camera::get()->m_movement.z, 0.0f) << "and the endoscope starts forward";
   c.next_instrument(*this);
   w.step(2);
-  EXPECT_FALSE(lc->m_switching_weapons) << "no switching while firing";
+  EXPECT_FALSE(lc->m_switching_instruments) << "no switching while firing";
   EXPECT_EQ(take_calls(), (V{"2.update", "2.update"}));
 
   at_frame(0, [&c] { c.fire(false); });

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "instruments/crosshair_ui.hpp"
+#include "instruments/instrument_text_ui.hpp"
 #include "instruments/particle_emission_controller.hpp"
 #include "instruments/servo_sound_audio_source.hpp"
-#include "instruments/weapon_text_ui.hpp"
 #include "level_fixture.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/render/particle_system.hpp"
@@ -15,22 +15,22 @@
 #include "platform/ui/text.hpp"
 #include "settings/game_options.hpp"
 
-using pellimor::weapon_text_ui;
+using pellimor::instrument_text_ui;
 using test::level_fixture;
 
 namespace {
 
 class instrument_hud : public level_fixture {
  protected:
-  weapon_text_ui* card = nullptr;
+  instrument_text_ui* card = nullptr;
   void SetUp() override {
     level_fixture::SetUp();
     load_level();
     play();
-    card = weapon_text_ui::get();
+    card = instrument_text_ui::get();
   }
-  void show(int weapon, bool from_empty) {
-    card->set_weapon(weapon, from_empty);
+  void show(int instrument_id, bool from_empty) {
+    card->set_instrument(instrument_id, from_empty);
     card->game_object().set_active(true);
   }
   float y() const { return card->m_rt->anchored_position().y; }
@@ -44,9 +44,9 @@ TEST_F(instrument_hud, from_an_empty_hand_the_card_rises_at_once_holds_and_fades
   EXPECT_NEAR(y(), 0.08f / 0.15f * 80.0f - 70.0f, 1e-3f);
   w.step(4);
   EXPECT_FLOAT_EQ(y(), 10.0f);
-  EXPECT_EQ(card->m_state, weapon_text_ui::c_hold_state);
+  EXPECT_EQ(card->m_state, instrument_text_ui::c_hold_state);
   w.step_seconds(1.5);
-  EXPECT_EQ(card->m_state, weapon_text_ui::c_fade_state);
+  EXPECT_EQ(card->m_state, instrument_text_ui::c_fade_state);
   w.step_seconds(0.16);
   EXPECT_NEAR(card->m_text->alpha(), 0.5f, 0.07f);
   w.step_seconds(0.2);
@@ -56,10 +56,10 @@ TEST_F(instrument_hud, from_an_empty_hand_the_card_rises_at_once_holds_and_fades
 TEST_F(instrument_hud, between_instruments_the_rise_waits_a_third_of_a_second) {
   show(1, false);
   w.step_seconds(0.3);
-  EXPECT_EQ(card->m_state, weapon_text_ui::c_wait_state);
+  EXPECT_EQ(card->m_state, instrument_text_ui::c_wait_state);
   EXPECT_FLOAT_EQ(y(), -70.0f);
   w.step_seconds(0.06);
-  EXPECT_EQ(card->m_state, weapon_text_ui::c_rise_state);
+  EXPECT_EQ(card->m_state, instrument_text_ui::c_rise_state);
 }
 
 TEST_F(instrument_hud, switching_again_restarts_the_card_low_with_the_new_name) {
@@ -68,7 +68,7 @@ TEST_F(instrument_hud, switching_again_restarts_the_card_low_with_the_new_name) 
   ASSERT_FLOAT_EQ(y(), 10.0f);
   show(0, false);
   EXPECT_FLOAT_EQ(y(), -70.0f);
-  EXPECT_EQ(card->m_state, weapon_text_ui::c_wait_state);
+  EXPECT_EQ(card->m_state, instrument_text_ui::c_wait_state);
   EXPECT_EQ(card->m_text->get_text(), "无器械") << "the empty hand shows entry 0";
   EXPECT_EQ(card->m_text->alpha(), 1.0f);
 }

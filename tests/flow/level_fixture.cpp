@@ -7,7 +7,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
 #include "settings/game_options.hpp"
-#include "view/my_global_data.hpp"
+#include "view/touch_fire_state.hpp"
 #include "view/view_lib.hpp"
 
 namespace test {
@@ -35,7 +35,7 @@ json overlay(const std::string& name, const std::string& component) {
 
 void level_fixture::SetUp() {
   calls().clear();
-  MyGlobalData::b_isPressed = false;
+  pellimor::touch_fire_state::s_is_pressed = false;
   pellimor::view_lib::s_fire_button_held = false;
   pellimor::game_options::s_look_sensitivity = 10;
   m_roots = engine::resources::roots();
@@ -53,7 +53,7 @@ void level_fixture::SetUp() {
 
 void level_fixture::TearDown() {
   engine::resources::set_roots(m_roots);
-  MyGlobalData::b_isPressed = false;
+  pellimor::touch_fire_state::s_is_pressed = false;
 }
 
 void level_fixture::load_level(const std::vector<json>& extra, const std::vector<json>& after) {

@@ -24,10 +24,10 @@ std::vector<std::string>& calls();
 template <int Id>
 class noting_instrument : public pellimor::instrument_component<noting_instrument<Id>, Id> {
  public:
-  void switch_weapon_out() override { note("out"); }
-  void switch_weapon_in(bool empty) override { note(empty ? "in(empty)" : "in"); }
+  void switch_instrument_out() override { note("out"); }
+  void switch_instrument_in(bool empty) override { note(empty ? "in(empty)" : "in"); }
   // Notes "fire" on a frame the fire button went down, as an instrument reads it.
-  void weapon_state_update() override {
+  void instrument_state_update() override {
     bool pressed = false, held = false, released = false;
     pellimor::view_lib::get_fire_button_input(pressed, held, released);
     note(pressed ? "fire" : "update");

@@ -52,8 +52,8 @@ TEST_F(level_flow, adds_its_step_and_the_scan_results_then_fades_in_for_five_sec
   w.step_seconds(0.3);
   EXPECT_EQ(lc->game_state(), level_controller::c_play_state);
   EXPECT_FALSE(active("/fade_from_black")) << "hidden once it has cleared";
-  EXPECT_EQ(lc->m_current_weapon, 0);
-  EXPECT_EQ(lc->m_next_weapon, -1);
+  EXPECT_EQ(lc->m_current_instrument, 0);
+  EXPECT_EQ(lc->m_next_instrument, -1);
 }
 
 TEST_F(level_flow, scenes_loaded_together_need_no_load) {
@@ -121,7 +121,7 @@ TEST_F(level_flow, the_tally_waits_for_the_fade_and_a_second_ending_restarts_the
 TEST_F(level_flow, ending_the_step_hides_the_hud_and_quiets_the_instrument) {
   load_level();
   play();
-  lc->m_current_weapon = 4;
+  lc->m_current_instrument = 4;
   engine::world::instance().find("/crosshair")->set_active(true);
   lc->fade_out_to_next_level();
   EXPECT_FALSE(active("/crosshair"));

@@ -25,7 +25,7 @@ class level_pause : public level_fixture {
     level_fixture::SetUp();
     load_level({{{"name", "touch_canvas"}, {"template", "gameobjects/touch/touch_layout"}}});
     play();
-    lc->m_current_weapon = 1;
+    lc->m_current_instrument = 1;
   }
   void expect_paused() {
     EXPECT_EQ(lc->game_state(), level_controller::c_pause_state);

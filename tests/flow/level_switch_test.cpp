@@ -4,8 +4,8 @@
 
 #include "frame/help_lib.hpp"
 #include "frame/persistent_data.hpp"
-#include "instruments/weapon_desc_ui.hpp"
-#include "instruments/weapon_text_ui.hpp"
+#include "instruments/instrument_desc_ui.hpp"
+#include "instruments/instrument_text_ui.hpp"
 #include "level_fixture.hpp"
 #include "platform/display/display.hpp"
 #include "platform/scene/world.hpp"
@@ -60,16 +60,16 @@ TEST_F(level_switch, requests_from_keys_wheel_and_gamepad) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ctl::pad_connected(c.gamepad);
-    lc->m_current_weapon = c.current;
-    lc->m_next_weapon = -1;
-    lc->m_switching_weapons = false;
+    lc->m_current_instrument = c.current;
+    lc->m_next_instrument = -1;
+    lc->m_switching_instruments = false;
     c.input(*this);
     w.step();
     if (c.requested < 0) {
-      EXPECT_FALSE(lc->m_switching_weapons);
+      EXPECT_FALSE(lc->m_switching_instruments);
     } else {
-      EXPECT_TRUE(lc->m_switching_weapons);
-      EXPECT_EQ(lc->m_next_weapon, c.requested);
+      EXPECT_TRUE(lc->m_switching_instruments);
+      EXPECT_EQ(lc->m_next_instrument, c.requested);
     }
     w.step();  // let the key go
   }
@@ -79,21 +79,21 @@ TEST_F(level_switch, a_switch_takes_half_a_second_and_then_shows_the_crosshair) 
   seen_every_description();
   tap(key::alpha2);
   w.step();
-  EXPECT_TRUE(lc->m_switching_weapons);
-  EXPECT_FLOAT_EQ(lc->m_weapon_switch_timer, 0.5f);
+  EXPECT_TRUE(lc->m_switching_instruments);
+  EXPECT_FLOAT_EQ(lc->m_instrument_switch_timer, 0.5f);
   EXPECT_EQ(take_calls(), V{"2.in(empty)"});
-  auto* card = pellimor::weapon_text_ui::get();
+  auto* card = pellimor::instrument_text_ui::get();
   ASSERT_TRUE(active("/weapon_text"));
-  EXPECT_EQ(card->m_weapon_index, 2);
-  EXPECT_EQ(card->m_state, pellimor::weapon_text_ui::c_rise_state) << "from an empty hand the card rises at once";
+  EXPECT_EQ(card->m_instrument_index, 2);
+  EXPECT_EQ(card->m_state, pellimor::instrument_text_ui::c_rise_state) << "from an empty hand the card rises at once";
 
   w.step(24);
-  EXPECT_EQ(lc->m_current_weapon, 0) << "still switching after 0.48 s";
+  EXPECT_EQ(lc->m_current_instrument, 0) << "still switching after 0.48 s";
   EXPECT_FALSE(active("/crosshair"));
   w.step(1);
-  EXPECT_FALSE(lc->m_switching_weapons);
-  EXPECT_EQ(lc->m_current_weapon, 2);
-  EXPECT_EQ(lc->m_next_weapon, -1);
+  EXPECT_FALSE(lc->m_switching_instruments);
+  EXPECT_EQ(lc->m_current_instrument, 2);
+  EXPECT_EQ(lc->m_next_instrument, -1);
   EXPECT_TRUE(active("/crosshair"));
   EXPECT_EQ(take_calls(), V{}) << "no instrument update while switching";
   w.step();
@@ -102,18 +102,18 @@ TEST_F(level_switch, a_switch_takes_half_a_second_and_then_shows_the_crosshair) 
   tap(key::alpha4);
   w.step();
   EXPECT_EQ(take_calls(), (V{"2.out", "4.in"}));
-  EXPECT_EQ(card->m_state, pellimor::weapon_text_ui::c_wait_state) << "the card waits while the grabber moves out";
+  EXPECT_EQ(card->m_state, pellimor::instrument_text_ui::c_wait_state) << "the card waits while the grabber moves out";
 }
 
 TEST_F(level_switch, switching_to_the_empty_hand_moves_the_instrument_out_and_hides_the_crosshair) {
   seen_every_description();
-  lc->m_current_weapon = 3;
+  lc->m_current_instrument = 3;
   engine::world::instance().find("/crosshair")->set_active(true);
   tap(key::alpha0);
   w.step();
   EXPECT_EQ(take_calls(), V{"3.out"});
   w.step(25);
-  EXPECT_EQ(lc->m_current_weapon, 0);
+  EXPECT_EQ(lc->m_current_instrument, 0);
   EXPECT_FALSE(active("/crosshair"));
   w.step(3);
   EXPECT_EQ(take_calls(), V{}) << "an empty hand runs nothing";
@@ -125,40 +125,40 @@ TEST_F(level_switch, holding_fire_drops_the_request) {
   w.step();
   tap(key::alpha1);
   w.step(2);
-  EXPECT_FALSE(lc->m_switching_weapons);
-  lc->OnClick_Weapon(5);
+  EXPECT_FALSE(lc->m_switching_instruments);
+  lc->OnClick_Instrument(5);
   w.step();
-  EXPECT_FALSE(lc->m_switching_weapons) << "an on-screen request is dropped too";
-  EXPECT_EQ(lc->m_next_weapon, -1);
+  EXPECT_FALSE(lc->m_switching_instruments) << "an on-screen request is dropped too";
+  EXPECT_EQ(lc->m_next_instrument, -1);
   at_frame(0, [] { ctl::mouse_button(0, false); });
   w.step();
   tap(key::alpha1);
   w.step();
-  EXPECT_TRUE(lc->m_switching_weapons);
-  EXPECT_EQ(lc->m_next_weapon, 1);
+  EXPECT_TRUE(lc->m_switching_instruments);
+  EXPECT_EQ(lc->m_next_instrument, 1);
 }
 
-TEST_F(level_switch, the_on_screen_buttons_request_through_on_click_weapon) {
+TEST_F(level_switch, the_on_screen_buttons_request_through_on_click_instrument) {
   seen_every_description();
-  lc->OnClick_Weapon(4);
-  EXPECT_EQ(lc->m_next_weapon, 4) << "stored at any time";
+  lc->OnClick_Instrument(4);
+  EXPECT_EQ(lc->m_next_instrument, 4) << "stored at any time";
   w.step();
-  EXPECT_TRUE(lc->m_switching_weapons);
-  lc->OnClick_Weapon(1);  // during the switch: waits for it
+  EXPECT_TRUE(lc->m_switching_instruments);
+  lc->OnClick_Instrument(1);  // during the switch: waits for it
   w.step(25);
-  EXPECT_EQ(lc->m_current_weapon, 4) << "the switch under way ends with what it started with";
-  EXPECT_EQ(lc->m_next_weapon, 1);
+  EXPECT_EQ(lc->m_current_instrument, 4) << "the switch under way ends with what it started with";
+  EXPECT_EQ(lc->m_next_instrument, 1);
   w.step();
   EXPECT_EQ(take_calls(), (V{"4.in(empty)", "4.out", "1.in"}));
   w.step(25);
-  EXPECT_EQ(lc->m_current_weapon, 1);
-  EXPECT_EQ(lc->m_next_weapon, -1);
+  EXPECT_EQ(lc->m_current_instrument, 1);
+  EXPECT_EQ(lc->m_next_instrument, -1);
 }
 
 TEST_F(level_switch, the_first_use_of_an_instrument_shows_its_description_and_waits) {
   auto* progress = pellimor::persistent_data::get();
   progress->m_wh = {1, 0, 1, 1, 1};
-  lc->OnClick_Weapon(2);
+  lc->OnClick_Instrument(2);
   w.step(26);
   EXPECT_EQ(lc->game_state(), level_controller::c_wait_state);
   EXPECT_TRUE(active("/weapon_desc"));
@@ -179,9 +179,9 @@ TEST_F(level_switch, the_first_use_of_an_instrument_shows_its_description_and_wa
   EXPECT_FALSE(active("/weapon_desc"));
 
   // Seen once per saved game; the empty hand never shows one.
-  lc->OnClick_Weapon(0);
+  lc->OnClick_Instrument(0);
   w.step(26);
-  lc->OnClick_Weapon(2);
+  lc->OnClick_Instrument(2);
   w.step(26);
   EXPECT_EQ(lc->game_state(), level_controller::c_play_state);
   EXPECT_FALSE(active("/weapon_desc"));
@@ -203,7 +203,7 @@ class level_switch_with_touch : public level_fixture {
     load_level({{{"name", "touch_canvas"}, {"template", "gameobjects/touch/touch_layout"}}});
     play();
     pellimor::persistent_data::get()->m_wh = {1, 0, 1, 1, 1};
-    lc->OnClick_Weapon(2);
+    lc->OnClick_Instrument(2);
     w.step(26);
     ASSERT_EQ(lc->game_state(), level_controller::c_wait_state);
     w.step(40);  // past the card's delay ring
@@ -227,7 +227,7 @@ TEST_F(level_switch_with_touch, a_tap_on_another_instrument_closes_the_card_and_
   EXPECT_EQ(lc->game_state(), level_controller::c_play_state);
   EXPECT_FALSE(active("/weapon_desc"));
   w.step(30);
-  EXPECT_EQ(lc->m_current_weapon, 4);
+  EXPECT_EQ(lc->m_current_instrument, 4);
 }
 
 TEST_F(level_switch_with_touch, a_tap_elsewhere_only_closes_the_card) {
@@ -235,14 +235,14 @@ TEST_F(level_switch_with_touch, a_tap_elsewhere_only_closes_the_card) {
   at_frame(1, [] { ctl::touch_event(3, engine::input::touch_phase::ended, {500, 300}); });
   w.step(32);
   EXPECT_EQ(lc->game_state(), level_controller::c_play_state);
-  EXPECT_EQ(lc->m_current_weapon, 2);
+  EXPECT_EQ(lc->m_current_instrument, 2);
 }
 
 TEST_F(level_switch_with_touch, enter_space_and_escape_close_the_card_without_pausing) {
   for (key k : {key::enter, key::space, key::escape}) {
     SCOPED_TRACE(engine::input::key_name(k));
     lc->wait_for_panel();
-    pellimor::weapon_desc_ui::get()->game_object().set_active(true);
+    pellimor::instrument_desc_ui::get()->game_object().set_active(true);
     w.step(40);
     ASSERT_TRUE(active("/weapon_desc"));
     tap(k);

@@ -17,7 +17,7 @@ TEST(instrument_table, every_record_has_its_icon_template_and_strings) {
   engine::headless_world w;
   auto* strings = w.create("strings").add_component<pellimor::language_strings>();
   const auto language = pellimor::help_lib::get_current_language();
-  const auto& names = strings->m_weapon_names[language];
+  const auto& names = strings->m_instrument_names[language];
   const auto& descriptions = strings->m_instrument_desc[language];
   for (const auto& r : pellimor::k_instruments) {
     SCOPED_TRACE(std::string(r.name));

@@ -22,7 +22,7 @@ struct achievements : ::testing::Test {
   engine::headless_world w;
   void SetUp() override { store::control::reset(); }
   void TearDown() override {
-    help_lib::try_shutdown_steam();
+    help_lib::try_disconnect_store();
     store::control::reset();
   }
   std::filesystem::path file() const { return std::filesystem::path(w.data_dir()) / "achievements.json"; }
@@ -42,13 +42,13 @@ TEST_F(achievements, a_desktop_client_is_there_unless_switched_off) {
   o.extra["--no-store"] = "";
   engine::set_current_launch(o);
   EXPECT_FALSE(store::client_present());
-  help_lib::try_init_steam();
-  EXPECT_FALSE(help_lib::s_steam);
+  help_lib::try_connect_store();
+  EXPECT_FALSE(help_lib::s_store_connected);
 }
 
 TEST_F(achievements, unlocking_triggers_and_stores_once) {
-  help_lib::try_init_steam();
-  ASSERT_TRUE(help_lib::s_steam);
+  help_lib::try_connect_store();
+  ASSERT_TRUE(help_lib::s_store_connected);
   EXPECT_EQ(count("init " + std::to_string(help_lib::s_store_app_id) + " async"), 1);
   help_lib::try_unlock_achievement(help_lib::s_ach_oops);
   help_lib::try_unlock_achievement(help_lib::s_ach_oops);
@@ -57,16 +57,16 @@ TEST_F(achievements, unlocking_triggers_and_stores_once) {
   EXPECT_EQ(saved()["achievements"]["ACH_OOPS"], true);
 
   // A later session finds it achieved already.
-  help_lib::try_shutdown_steam();
-  EXPECT_FALSE(help_lib::s_steam);
+  help_lib::try_disconnect_store();
+  EXPECT_FALSE(help_lib::s_store_connected);
   store::control::clear_calls();
-  help_lib::try_init_steam();
+  help_lib::try_connect_store();
   help_lib::try_unlock_achievement(help_lib::s_ach_oops);
   EXPECT_EQ(count("set ACH_OOPS"), 0);
 }
 
 TEST_F(achievements, clearing_touches_only_achieved_ones) {
-  help_lib::try_init_steam();
+  help_lib::try_connect_store();
   help_lib::try_unlock_achievement(help_lib::s_ach_scanners);
   store::control::clear_calls();
   help_lib::try_clear_all_achievements();
@@ -78,29 +78,28 @@ TEST_F(achievements, clearing_touches_only_achieved_ones) {
 
 TEST_F(achievements, without_a_client_every_call_does_nothing) {
   store::control::set_present(false);
-  help_lib::try_init_steam();
-  EXPECT_FALSE(help_lib::s_steam);
+  help_lib::try_connect_store();
+  EXPECT_FALSE(help_lib::s_store_connected);
   help_lib::try_unlock_achievement(help_lib::s_ach_good_end);
   help_lib::try_clear_achievement(help_lib::s_ach_good_end);
   help_lib::try_clear_all_achievements();
-  help_lib::try_shutdown_steam();
+  help_lib::try_disconnect_store();
   EXPECT_TRUE(store::control::calls().empty());
   EXPECT_FALSE(std::filesystem::exists(file()));
-  EXPECT_FALSE(help_lib::is_steam_overlay_enabled());
 }
 
 TEST_F(achievements, a_damaged_record_counts_as_nothing_achieved) {
   std::ofstream(file()) << "{\"achievements\": [\"ACH_OOPS\"";
-  help_lib::try_init_steam();
+  help_lib::try_connect_store();
   help_lib::try_unlock_achievement(help_lib::s_ach_oops);
   EXPECT_EQ(count("set ACH_OOPS"), 1);
   EXPECT_EQ(saved()["achievements"]["ACH_OOPS"], true);
 }
 
 TEST_F(achievements, shutting_down_the_game_stops_the_client_and_quits) {
-  help_lib::try_init_steam();
+  help_lib::try_connect_store();
   help_lib::shutdown_game();
-  EXPECT_FALSE(help_lib::s_steam);
+  EXPECT_FALSE(help_lib::s_store_connected);
   EXPECT_EQ(count("shutdown"), 1);
   EXPECT_TRUE(engine::display::quit_requested());
 }

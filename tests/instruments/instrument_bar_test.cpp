@@ -53,7 +53,7 @@ TEST(instrument_bar, the_instrument_in_hand_is_ringed_and_the_others_are_dimmed)
   const char* shots = std::getenv("PELLIMOR_BAR_SHOTS");
   for (int selected = 0; selected < 6; ++selected) {
     SCOPED_TRACE(selected);
-    lc->m_current_weapon = selected;
+    lc->m_current_instrument = selected;
     w.step(2);
     frame g;
     g.px = engine::graphics::capture_window(&g.w, &g.h);

@@ -45,12 +45,12 @@ TEST(instrument_switch, each_instrument_slides_in_and_out_in_one_third_of_a_seco
   for (const auto& s : k_slides) {
     SCOPED_TRACE(s.id);
     expect_near(local_position(s.id), s.stowed);
-    instrument::find(s.id)->switch_weapon_in(true);
+    instrument::find(s.id)->switch_instrument_in(true);
     level.step(9);  // 0.1665 s: half way
     expect_near(local_position(s.id), engine::math::lerp(s.stowed, s.working, 0.5f), 2e-3f);
     level.step(9);
     expect_near(local_position(s.id), s.working);
-    instrument::find(s.id)->switch_weapon_out();
+    instrument::find(s.id)->switch_instrument_out();
     level.step(9);
     expect_near(local_position(s.id), engine::math::lerp(s.working, s.stowed, 0.5f), 2e-3f);
     level.step(9);
@@ -61,7 +61,7 @@ TEST(instrument_switch, each_instrument_slides_in_and_out_in_one_third_of_a_seco
 TEST(instrument_switch, an_instrument_taken_from_another_waits_for_it_to_leave) {
   test::instrument_level level;
   auto* laser = pellimor::laser::get();
-  laser->switch_weapon_in(false);
+  laser->switch_instrument_in(false);
   EXPECT_EQ(laser->m_switch_state, pellimor::instrument_switch::c_waiting);
   level.world.step_seconds(0.3);
   EXPECT_EQ(laser->m_switch_state, pellimor::instrument_switch::c_waiting);
@@ -76,7 +76,7 @@ TEST(instrument_switch, an_instrument_taken_from_another_waits_for_it_to_leave) 
 TEST(instrument_switch, the_use_update_does_nothing_until_the_instrument_is_ready) {
   test::instrument_level level;
   auto* cutter = pellimor::cutter::get();
-  cutter->switch_weapon_in(true);
+  cutter->switch_instrument_in(true);
   level.m_driven = 3;
   level.fire(true);
   level.step(5);
@@ -93,7 +93,7 @@ class counting_instrument : public pellimor::held_instrument<counting_instrument
   void stop_all_sounds_and_particles() override {}
 
  private:
-  void on_weapon_state_update() override { ++uses; }
+  void on_instrument_state_update() override { ++uses; }
   void on_moving_out() override { ++frames_moving_out; }
   void on_stowed() override { ++stows; }
 };
@@ -103,20 +103,20 @@ TEST(instrument_switch, the_use_runs_only_in_place_and_the_instrument_is_told_of
   auto* hand = w.create("hand").add_component<counting_instrument>();
   w.step();
   ASSERT_EQ(instrument::find(1), hand);
-  hand->switch_weapon_in(true);
+  hand->switch_instrument_in(true);
   int frames = 0;
   for (; !hand->ready() && frames < 40; ++frames) {
-    hand->weapon_state_update();
+    hand->instrument_state_update();
     w.step();
   }
   EXPECT_EQ(frames, 18);
   EXPECT_EQ(hand->uses, 0) << "held back while sliding in";
-  hand->weapon_state_update();
+  hand->instrument_state_update();
   EXPECT_EQ(hand->uses, 1);
 
-  hand->switch_weapon_out();
+  hand->switch_instrument_out();
   for (frames = 0; hand->stows == 0 && frames < 40; ++frames) {
-    hand->weapon_state_update();
+    hand->instrument_state_update();
     w.step();
   }
   EXPECT_EQ(frames, 18);

@@ -16,7 +16,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
 #include "things/thing.hpp"
-#include "view/my_global_data.hpp"
+#include "view/touch_fire_state.hpp"
 #include "view/view_lib.hpp"
 
 namespace test {
@@ -29,7 +29,7 @@ class instrument_driver : public engine::component {
  public:
   instrument_level* m_level = nullptr;
   void update() override {
-    if (auto* i = pellimor::instrument::find(m_level->m_driven)) i->weapon_state_update();
+    if (auto* i = pellimor::instrument::find(m_level->m_driven)) i->instrument_state_update();
   }
 };
 
@@ -69,7 +69,7 @@ json camera_object() {
 }  // namespace
 
 instrument_level::instrument_level(double frame_time) : world({.frame_time = frame_time}) {
-  MyGlobalData::b_isPressed = false;
+  pellimor::touch_fire_state::s_is_pressed = false;
   pellimor::view_lib::s_fire_button_held = false;
   json objects = json::array({
       {{"name", "persistent_data"}, {"components", json::array({{{"type", "persistent_data"}}})}},
@@ -112,16 +112,16 @@ instrument_level::instrument_level(double frame_time) : world({.frame_time = fra
 }
 
 instrument_level::~instrument_level() {
-  MyGlobalData::b_isPressed = false;
+  pellimor::touch_fire_state::s_is_pressed = false;
   pellimor::view_lib::s_fire_button_held = false;
 }
 
-void instrument_level::take_up(int weapon) {
-  auto* i = pellimor::instrument::find(weapon);
+void instrument_level::take_up(int instrument_id) {
+  auto* i = pellimor::instrument::find(instrument_id);
   ASSERT_NE(i, nullptr);
-  i->switch_weapon_in(true);
+  i->switch_instrument_in(true);
   world.step_seconds(0.36);
-  m_driven = weapon;
+  m_driven = instrument_id;
 }
 
 void instrument_level::aim_along(const engine::vec3& direction) {
@@ -141,7 +141,7 @@ void instrument_level::move_camera(const engine::vec3& position) {
   engine::physics::sync_transforms();
 }
 
-void instrument_level::fire(bool down) { MyGlobalData::b_isPressed = down; }
+void instrument_level::fire(bool down) { pellimor::touch_fire_state::s_is_pressed = down; }
 
 void instrument_level::tap() { m_tap_phase = 1; }
 

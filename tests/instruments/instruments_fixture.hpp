@@ -35,7 +35,7 @@ class instrument_level {
 
   // Brings the instrument in from an empty hand and waits until it is ready; from then on the
   // driver runs its per-frame update.
-  void take_up(int weapon);
+  void take_up(int instrument_id);
   // Points the endoscope at a world point (it stays at its position).
   void aim_at(const engine::vec3& point);
   void aim_along(const engine::vec3& direction);

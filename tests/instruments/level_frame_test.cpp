@@ -22,7 +22,7 @@
 #include "story/scan_result_ui.hpp"
 #include "things/thing.hpp"
 #include "view/gameplay_camera.hpp"
-#include "view/my_global_data.hpp"
+#include "view/touch_fire_state.hpp"
 #include "view/view_lib.hpp"
 
 namespace {
@@ -38,7 +38,7 @@ class level_frame_test : public ::testing::Test {
   pellimor::gameplay_camera* cam = nullptr;
 
   void SetUp() override {
-    MyGlobalData::b_isPressed = false;
+    pellimor::touch_fire_state::s_is_pressed = false;
     pellimor::view_lib::s_fire_button_held = false;
     m_launch = engine::current_launch();
     auto launch = m_launch;
@@ -59,7 +59,7 @@ class level_frame_test : public ::testing::Test {
     cam = pellimor::gameplay_camera::get();
   }
   void TearDown() override {
-    MyGlobalData::b_isPressed = false;
+    pellimor::touch_fire_state::s_is_pressed = false;
     engine::set_current_launch(m_launch);
   }
 
@@ -72,10 +72,10 @@ class level_frame_test : public ::testing::Test {
     m_feed.push_back([] { ctl::mouse_button(0, false); });
   }
   // Takes up an instrument with its number key and waits until it can be used.
-  void take_up(int weapon) {
-    tap(static_cast<key>(static_cast<int>(key::alpha0) + weapon));
+  void take_up(int instrument_id) {
+    tap(static_cast<key>(static_cast<int>(key::alpha0) + instrument_id));
     w.step_seconds(0.8);
-    ASSERT_EQ(lc->m_current_weapon, weapon);
+    ASSERT_EQ(lc->m_current_instrument, instrument_id);
   }
   // Turns the endoscope's look angles so that its centre ray goes through a point.
   void look_at(const engine::vec3& p) {
@@ -88,13 +88,13 @@ class level_frame_test : public ::testing::Test {
   }
   // Holds fire until the predicate holds or the time runs out; returns the seconds it took.
   float hold_until(const std::function<bool()>& done, float limit) {
-    MyGlobalData::b_isPressed = true;
+    pellimor::touch_fire_state::s_is_pressed = true;
     float t = 0.0f;
     while (!done() && t < limit) {
       w.step();
       t += 0.02f;
     }
-    MyGlobalData::b_isPressed = false;
+    pellimor::touch_fire_state::s_is_pressed = false;
     w.step();
     return t;
   }
@@ -107,11 +107,11 @@ class level_frame_test : public ::testing::Test {
 TEST_F(level_frame_test, the_controller_makes_an_instrument_current_after_half_a_second) {
   tap(key::alpha4);
   w.step();
-  EXPECT_TRUE(lc->m_switching_weapons);
+  EXPECT_TRUE(lc->m_switching_instruments);
   w.step_seconds(0.46);
-  EXPECT_EQ(lc->m_current_weapon, 0);
+  EXPECT_EQ(lc->m_current_instrument, 0);
   w.step_seconds(0.06);
-  EXPECT_EQ(lc->m_current_weapon, 4);
+  EXPECT_EQ(lc->m_current_instrument, 4);
   EXPECT_EQ(pellimor::laser::get() ? 1 : 0, 1);
 }
 
@@ -139,13 +139,13 @@ TEST_F(level_frame_test, the_grabber_pulls_the_steel_nail_out_of_the_wall) {
   auto* nail = thing_at("/steel_nail_0");
   ASSERT_NE(nail, nullptr);
   look_at(nail->transform().position() + nail->transform().up() * 0.15f);
-  MyGlobalData::b_isPressed = true;
+  pellimor::touch_fire_state::s_is_pressed = true;
   w.step(12);
   for (int i = 0; i < 40 && !nail->m_is_plucked; ++i) {
     cam->m_rotation.y += 2.0f;  // drag the catch up and away
     w.step();
   }
-  MyGlobalData::b_isPressed = false;
+  pellimor::touch_fire_state::s_is_pressed = false;
   w.step();
   EXPECT_TRUE(nail->m_is_plucked);
   EXPECT_FALSE(nail->m_rigidbody->is_kinematic());
@@ -156,14 +156,14 @@ TEST_F(level_frame_test, the_cutter_grinds_the_polyp_to_pieces) {
   auto* polyp = thing_at("/polyp_0");
   look_at(polyp->transform().position() + engine::vec3(0, 0.25f, 0));
   const float hp = polyp->m_hp;
-  MyGlobalData::b_isPressed = true;
+  pellimor::touch_fire_state::s_is_pressed = true;
   float t = 0.0f;
   while (polyp->game_object().active_self() && t < 8.0f) {
     look_at(polyp->transform().position() + engine::vec3(0, 0.25f, 0));  // hold the aim against the shake
     w.step();
     t += 0.02f;
   }
-  MyGlobalData::b_isPressed = false;
+  pellimor::touch_fire_state::s_is_pressed = false;
   EXPECT_FALSE(polyp->game_object().active_self());
   EXPECT_NEAR(t, hp + 0.2f, 0.1f);
 }

@@ -47,20 +47,20 @@ TEST_F(scanner_test, fire_held_from_before_it_was_ready_scans_nothing) {
   level.fire(true);
   pellimor::view_lib::s_fire_button_held = true;
   level.step(30);
-  EXPECT_EQ(sc->m_weapon_use_state, 0);
+  EXPECT_EQ(sc->m_instrument_use_state, 0);
   EXPECT_FLOAT_EQ(sc->m_scan_progress[k_polyp], 0.0f);
   level.fire(false);
   level.step();
   level.fire(true);
   level.step();
-  EXPECT_EQ(sc->m_weapon_use_state, 1);
+  EXPECT_EQ(sc->m_instrument_use_state, 1);
 }
 
 TEST_F(scanner_test, the_press_frame_only_engages_and_progress_grows_from_the_next) {
   level.step();  // settle the fire state
   level.fire(true);
   level.step();
-  EXPECT_EQ(sc->m_weapon_use_state, 1);
+  EXPECT_EQ(sc->m_instrument_use_state, 1);
   EXPECT_FLOAT_EQ(sc->m_scan_progress[k_polyp], 0.0f);
   EXPECT_FALSE(panel_shown());
   EXPECT_GT(sc->m_spin_up_time, 0.0f);
@@ -89,7 +89,7 @@ TEST_F(scanner_test, each_kind_keeps_its_progress_while_held_and_decays_after_re
   level.fire(false);
   level.step();  // the release frame spares everything
   EXPECT_FLOAT_EQ(sc->m_scan_progress[k_polyp], on_polyp);
-  EXPECT_EQ(sc->m_weapon_use_state, 0);
+  EXPECT_EQ(sc->m_instrument_use_state, 0);
   level.step();  // every kind scanned while engaged is spared one more step
   EXPECT_FLOAT_EQ(sc->m_scan_progress[k_polyp], on_polyp);
   EXPECT_NEAR(sc->m_scan_progress[k_colon], 10 * level.dt(), 1e-5f);
@@ -119,7 +119,7 @@ TEST_F(scanner_test, switching_it_out_clears_all_progress) {
   level.step(20);
   level.fire(false);
   level.step();
-  sc->switch_weapon_out();
+  sc->switch_instrument_out();
   level.world.step_seconds(0.4);
   EXPECT_TRUE(std::all_of(sc->m_scan_progress.begin(), sc->m_scan_progress.end(), [](float p) { return p == 0.0f; }));
   EXPECT_FALSE(sc->m_light->enabled());
@@ -163,15 +163,15 @@ TEST_F(scanner_timing, exactly_five_seconds_is_not_enough_and_the_next_frame_com
   EXPECT_EQ(pd->m_sa[k_polyp], 1);
   EXPECT_FALSE(panel_shown());
   // Still engaged: returning from the result screen with fire held scans again from zero.
-  EXPECT_EQ(sc->m_weapon_use_state, 1);
+  EXPECT_EQ(sc->m_instrument_use_state, 1);
 }
 
 TEST_F(scanner_timing, completing_the_last_unscanned_kind_unlocks_the_scanner_achievement) {
   engine::store::control::reset();
   engine::store::control::set_present(true);
-  pellimor::help_lib::s_steam = false;
-  pellimor::help_lib::try_init_steam();
-  ASSERT_TRUE(pellimor::help_lib::s_steam);
+  pellimor::help_lib::s_store_connected = false;
+  pellimor::help_lib::try_connect_store();
+  ASSERT_TRUE(pellimor::help_lib::s_store_connected);
   auto* pd = pellimor::persistent_data::get();
   pd->m_sa.assign(45, 1);
   pd->m_sa[k_polyp] = 0;
@@ -181,7 +181,7 @@ TEST_F(scanner_timing, completing_the_last_unscanned_kind_unlocks_the_scanner_ac
   level.step(42);
   const auto& calls = engine::store::control::calls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "set ACH_SCANNERS"), calls.end());
-  pellimor::help_lib::try_shutdown_steam();
+  pellimor::help_lib::try_disconnect_store();
   engine::store::control::set_present(std::nullopt);
   engine::store::control::reset();
 }

@@ -31,9 +31,9 @@ struct worn {
 };
 
 // Half a second of fire on a spy of the kind, with health to spare.
-worn wear(int weapon, const kind_record& k) {
+worn wear(int instrument_id, const kind_record& k) {
   instrument_level level;
-  level.take_up(weapon);
+  level.take_up(instrument_id);
   level.step();
   auto& spy = test::make_spy(level, std::string(k.name),
                              instrument_level::floor(0.0f, 1.4f) + engine::vec3(0, 0.1f, 0));
@@ -46,12 +46,12 @@ worn wear(int weapon, const kind_record& k) {
   return {spy.m_hp < 5.0f, spy.m_damages, pellimor::crosshair_ui::get()->shown()};
 }
 
-void expect_worn_as_recorded(int weapon, crosshair_answer otherwise) {
+void expect_worn_as_recorded(int instrument_id, crosshair_answer otherwise) {
   for (int v = 0; v < pellimor::c_kind_count; ++v) {
     const kind_record& k = kind_of(static_cast<thing_type>(v));
-    const wear_rule& r = pellimor::effect_of(weapon, k.kind).wear;
+    const wear_rule& r = pellimor::effect_of(instrument_id, k.kind).wear;
     SCOPED_TRACE(std::string(k.name));
-    const worn w = wear(weapon, k);
+    const worn w = wear(instrument_id, k);
     EXPECT_EQ(w.drained, r.end != wear_end::none);
     EXPECT_EQ(w.winces > 0, r.wince == wear_wince::while_alive || r.wince == wear_wince::every_frame);
     EXPECT_EQ(w.answer, r.works ? crosshair_answer::working : otherwise);

@@ -41,7 +41,7 @@ struct asset_case {
 
 void PrintTo(const asset_case& c, std::ostream* os) { *os << c.key; }
 
-// Lengths are what the screens index: positions by kind, weapon id, option row, level index.
+// Lengths are what the screens index: positions by kind, instrument id, option row, level index.
 const std::vector<asset_case> k_assets = {
     {"scan_progress_language_data", 2, 2},
     {"scan_result_language_data", 45, 45},

@@ -9,8 +9,8 @@
 #include "frame/help_lib.hpp"
 #include "instruments/crosshair_ui.hpp"
 #include "instruments/instrument_lib.hpp"
+#include "instruments/instrument_text_ui.hpp"
 #include "instruments/scan_progress_ui.hpp"
-#include "instruments/weapon_text_ui.hpp"
 #include "menus/hint_ui_base.hpp"
 #include "menus/tutorial_ui.hpp"
 #include "platform/app/headless_world.hpp"
@@ -100,7 +100,7 @@ TEST_P(hud_layout, no_panel_bar_or_prompt_overlaps_a_touch_control) {
 
   // As far out as each goes: the scan bar full, the name card up; then in turn the description
   // card and every tutorial and hint panel (the card holds the prompts back while it is open).
-  auto* card = pellimor::weapon_text_ui::get();
+  auto* card = pellimor::instrument_text_ui::get();
   ASSERT_NE(card, nullptr);
   auto* crosshair = pellimor::crosshair_ui::get();
   ASSERT_NE(crosshair, nullptr);
@@ -113,7 +113,7 @@ TEST_P(hud_layout, no_panel_bar_or_prompt_overlaps_a_touch_control) {
       panels.push_back(o);
     };
     show(engine::world::instance().find("/scan_progress"));
-    card->set_weapon(3, true);
+    card->set_instrument(3, true);
     show(&card->game_object());
     crosshair->game_object().set_active(true);
     auto* desc = engine::world::instance().find("/weapon_desc");

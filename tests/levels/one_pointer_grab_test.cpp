@@ -75,7 +75,7 @@ TEST_P(grab_and_pull, a_press_on_fire_catches_the_hook_and_a_drag_pulls_it_out) 
   auto* cam = pellimor::gameplay_camera::get();
   const vec3 eye = at + out * 1.8f;
   cam->place_at(eye, engine::math::look_rotation(at - eye, vec3(0, 0, 1)));
-  lc->OnClick_Weapon(2);
+  lc->OnClick_Instrument(2);
   w.step_seconds(1.2);
 
   const vec2 fire = window_point_of("/touch_canvas/fire_button");

@@ -4,7 +4,6 @@
 #include "frame/physics_layers.hpp"
 #include "menu_world.hpp"
 #include "menus/fade_from_black_graphic.hpp"
-#include "menus/fade_in_graphic.hpp"
 #include "menus/fade_to_black_graphic.hpp"
 #include "menus/flashing_graphic.hpp"
 #include "menus/transition_ui.hpp"
@@ -74,20 +73,6 @@ TEST_F(fades, the_fade_to_black_waits_hidden_then_darkens_and_stays_black) {
   fade->game_object().set_active(true);
   EXPECT_FALSE(fade->m_is_finished);
   EXPECT_EQ(alpha(fade->m_graphic), 0.0f);
-}
-
-TEST_F(fades, a_fade_in_graphic_rises_out_of_black_in_half_a_second) {
-  load({{{"name", "card"},
-         {"components",
-          {{{"type", "image"}, {"m_color", {0.8, 0.4, 0.2, 1.0}}}, {{"type", "fade_in_graphic"}}}}}});
-  auto* g = engine::world::instance().find("/card")->get_component<engine::ui::graphic>();
-  EXPECT_EQ(g->get_color(), (engine::color{0, 0, 0, 0}));
-  w.step();
-  EXPECT_GT(g->get_color().a, 0.99f);
-  w.step_seconds(0.2);
-  EXPECT_NEAR(g->get_color().r, 0.8f * 0.5f, 0.03f);
-  w.step_seconds(0.3);
-  EXPECT_EQ(g->get_color(), (engine::color{0.8f, 0.4f, 0.2f, 1.0f}));
 }
 
 TEST_F(fades, a_flashing_graphic_darkens_three_quarters_of_the_way_every_one_and_a_half_seconds) {

@@ -11,7 +11,7 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/text.hpp"
-#include "settings/PSX_Dither_ImageEffect.hpp"
+#include "settings/dither_effect.hpp"
 #include "settings/help_lib_settings.hpp"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ad_world.hpp"
-#include "mobile/AdEventUtils.hpp"
-#include "mobile/VireoExtension.hpp"
+#include "mobile/ad_helpers.hpp"
+#include "mobile/scene_tree_helpers.hpp"
 #include "platform/ads/ad_settings.hpp"
 #include "platform/app/launch_options.hpp"
 #include "platform/core/log.hpp"
@@ -28,10 +28,10 @@ TEST(ad_event_utils, set_color_writes_eight_upper_case_hex_digits_of_truncated_c
       {{2, -1, 0.5f, 1}, "FF007FFF"},  // out of range: held to 00..FF
   };
   for (const auto& k : cases)
-    EXPECT_EQ(AdEventUtils::SetColor("x", k.c), std::string("<color=#") + k.hex + ">x</color>") << k.hex;
-  EXPECT_EQ(AdEventUtils::SetSize("提示", 24), "<size=24>提示</size>");
+    EXPECT_EQ(pellimor::ad_helpers::set_color("x", k.c), std::string("<color=#") + k.hex + ">x</color>") << k.hex;
+  EXPECT_EQ(pellimor::ad_helpers::set_size("提示", 24), "<size=24>提示</size>");
   engine::log::capture log;
-  EXPECT_EQ(AdEventUtils::Log(42), 42);
+  EXPECT_EQ(pellimor::ad_helpers::log_value(42), 42);
   EXPECT_TRUE(log.contains("42"));
 }
 
@@ -41,22 +41,22 @@ TEST(vireo_extension, children_lookups_and_vector_texts) {
            {"children",
             {{{"name", "a"}, {"children", {{{"name", "deep"}}}}}, {{"name", "b"}, {"children", {{{"name", "a"}}}}}}}}});
   auto& p = engine::world::instance().find("/p")->transform();
-  EXPECT_EQ(VireoExtension::GetChild_1th(p).size(), 2u);
-  EXPECT_EQ(VireoExtension::GetChildGo_1th(p)[1]->name(), "b");
+  EXPECT_EQ(pellimor::scene_tree_helpers::children(p).size(), 2u);
+  EXPECT_EQ(pellimor::scene_tree_helpers::child_objects(p)[1]->name(), "b");
   std::vector<std::string> all;
-  for (auto* t : VireoExtension::GetAllChild(p)) all.push_back(t->game_object().name());
+  for (auto* t : pellimor::scene_tree_helpers::descendants(p)) all.push_back(t->game_object().name());
   EXPECT_EQ(all, (std::vector<std::string>{"a", "deep", "b", "a"}));
-  EXPECT_TRUE(VireoExtension::IsHaveChild(p, "deep"));
-  EXPECT_FALSE(VireoExtension::IsHaveChild(p, "p"));
-  EXPECT_EQ(VireoExtension::FindChild(p, "a"), p.find("a")) << "the direct child first";
-  EXPECT_EQ(VireoExtension::FindChild(p, "deep"), p.find("a/deep"));
-  EXPECT_EQ(VireoExtension::FindChild(p, "nothing"), nullptr);
-  auto* added = VireoExtension::FindChild<probe>(p, "deep");
+  EXPECT_TRUE(pellimor::scene_tree_helpers::has_descendant(p, "deep"));
+  EXPECT_FALSE(pellimor::scene_tree_helpers::has_descendant(p, "p"));
+  EXPECT_EQ(pellimor::scene_tree_helpers::find_descendant(p, "a"), p.find("a")) << "the direct child first";
+  EXPECT_EQ(pellimor::scene_tree_helpers::find_descendant(p, "deep"), p.find("a/deep"));
+  EXPECT_EQ(pellimor::scene_tree_helpers::find_descendant(p, "nothing"), nullptr);
+  auto* added = pellimor::scene_tree_helpers::find_descendant<probe>(p, "deep");
   ASSERT_NE(added, nullptr) << "the match gets the component";
-  EXPECT_EQ(VireoExtension::FindChild<probe>(p, "deep"), added) << "and keeps the one it has";
-  EXPECT_EQ(VireoExtension::FindChild<probe>(p, "nothing"), nullptr);
-  EXPECT_EQ(VireoExtension::ToStr(engine::vec2(1.5f, -2.0f)), "x : 1.5  y : -2");
-  EXPECT_EQ(VireoExtension::ToStr(engine::vec3(0.0f, 0.25f, 3.0f)), "x : 0  y : 0.25  z : 3");
+  EXPECT_EQ(pellimor::scene_tree_helpers::find_descendant<probe>(p, "deep"), added) << "and keeps the one it has";
+  EXPECT_EQ(pellimor::scene_tree_helpers::find_descendant<probe>(p, "nothing"), nullptr);
+  EXPECT_EQ(pellimor::scene_tree_helpers::to_text(engine::vec2(1.5f, -2.0f)), "x : 1.5  y : -2");
+  EXPECT_EQ(pellimor::scene_tree_helpers::to_text(engine::vec3(0.0f, 0.25f, 3.0f)), "x : 0  y : 0.25  z : 3");
 }
 
 TEST(ad_settings, launch_options_override_the_build_settings) {

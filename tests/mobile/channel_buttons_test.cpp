@@ -2,8 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ad_world.hpp"
-#include "mobile/APKManager.hpp"
-#include "mobile/Button3.hpp"
+#include "mobile/channel_buttons.hpp"
 #include "platform/ads/ads.hpp"
 #include "platform/core/log.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -25,7 +24,7 @@ json channel_buttons_with_a_scene_binding() {
                         {{{"name", "button"},
                           {"components",
                            {{{"type", "button"},
-                             {"m_on_click", {{{"target", "/b3"}, {"method", "Onclick_MoreWonderful"}}}}}}}}}}}}}}};
+                             {"m_on_click", {{{"target", "/eyes"}, {"method", "ShowEye"}}}}}}}}}}}}}}};
   return o;
 }
 
@@ -67,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(mobile, channel_buttons,
 
 TEST(channel_buttons_taps, a_tap_opens_the_channel_page_and_nothing_the_scene_bound) {
   mobile_test::ad_world a;
-  a.load({camera_2d(), {{"name", "b3"}, {"components", {{{"type", "Button3"}}}}}, channel_buttons_with_a_scene_binding()});
+  a.load({camera_2d(), {{"name", "eyes"}, {"components", {{{"type", "EyeManager"}}}}}, channel_buttons_with_a_scene_binding()});
   a.step();
   engine::ads::control::clear_calls();
   a.tap({-444, -206});  // the privacy button, bottom left
@@ -79,26 +78,13 @@ TEST(channel_buttons_taps, a_tap_opens_the_channel_page_and_nothing_the_scene_bo
 TEST(channel_buttons_taps, refresh_runs_the_channel_choice_again) {
   mobile_test::ad_world a;
   a.load({camera_2d(), mobile_test::placed("channel_buttons", "channel_buttons")});
-  auto* m = engine::world::instance().find_object_of_type<APKManager>();
+  auto* m = engine::world::instance().find_object_of_type<pellimor::channel_buttons>();
   ASSERT_NE(m, nullptr);
-  m->Set(APKManager::c_cleanBit);
-  EXPECT_FALSE(m->privacy->active_self());
-  APKManager::Refresh();
-  EXPECT_TRUE(m->privacy->active_self());
-  EXPECT_FALSE(m->clean->active_self());
-}
-
-TEST(channel_buttons_taps, button3_opens_privacy_more_games_and_customer_service) {
-  mobile_test::ad_world a;
-  a.load({});
-  auto* b = a.w.create("b3").add_component<Button3>();
-  engine::ads::control::clear_calls();
-  b->Onclick_Privacy();
-  b->Onclick_MoreWonderful();
-  b->Onclick_ContactGS();
-  EXPECT_EQ(engine::ads::control::count("privacy"), 1);
-  EXPECT_EQ(engine::ads::control::count("more_games"), 1);
-  EXPECT_EQ(engine::ads::control::count("service"), 1);
+  m->set_mask(pellimor::channel_buttons::c_clean_bit);
+  EXPECT_FALSE(m->m_privacy->active_self());
+  pellimor::channel_buttons::refresh();
+  EXPECT_TRUE(m->m_privacy->active_self());
+  EXPECT_FALSE(m->m_clean->active_self());
 }
 
 }  // namespace

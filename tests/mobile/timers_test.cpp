@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ad_world.hpp"
-#include "mobile/EyeManager.hpp"
-#include "mobile/TreasureBox.hpp"
+#include "mobile/advert_timers.hpp"
+#include "mobile/eye_care_panel.hpp"
 #include "platform/ads/ads.hpp"
 #include "platform/core/log.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -26,25 +26,25 @@ void expect_times(const std::vector<float>& got, const std::vector<float>& want,
 TEST(advert_timers, interstitials_every_45_s_and_the_box_at_180_then_every_120_s) {
   ad_world a(0.1);
   a.load({placed("treasure_box", "treasure_box_panel")});
-  ASSERT_NE(TreasureBox::Instance, nullptr);
+  ASSERT_NE(pellimor::advert_timers::s_instance, nullptr);
   auto t = a.times_when_growing(305.0, {interstitial_requests, [] { return count("treasure_box"); }});
   expect_times(t[0], {45, 90, 135, 180, 225, 270}, 0.1f);
   expect_times(t[1], {180, 300}, 0.1f);
-  EXPECT_TRUE(TreasureBox::Instance->boxPanel->active_self()) << "the offer shows the box panel";
+  EXPECT_TRUE(pellimor::advert_timers::s_instance->m_box_panel->active_self()) << "the offer shows the box panel";
   EXPECT_EQ(count("panel_block"), 1) << "asked once, when the timers started";
 }
 
 TEST(advert_timers, the_eye_panel_comes_at_180_and_then_every_120_s_with_an_interstitial) {
   ad_world a(0.1);
   a.load({placed("eye", "eye_panel")});
-  ASSERT_NE(EyeManager::Instance, nullptr);
+  ASSERT_NE(pellimor::eye_care_panel::s_instance, nullptr);
   engine::log::capture log;
   auto t = a.times_when_growing(305.0, {interstitial_requests});
   expect_times(t[0], {180, 300}, 0.1f);
-  EXPECT_TRUE(EyeManager::Instance->eyePanel->active_self());
+  EXPECT_TRUE(pellimor::eye_care_panel::s_instance->m_eye_panel->active_self());
   EXPECT_TRUE(log.contains("RepeatEye") && log.contains("ShowEye"));
-  EyeManager::Instance->HideEye();
-  EXPECT_FALSE(EyeManager::Instance->eyePanel->active_self());
+  pellimor::eye_care_panel::s_instance->hide_eye();
+  EXPECT_FALSE(pellimor::eye_care_panel::s_instance->m_eye_panel->active_self());
 }
 
 TEST(advert_timers, the_timers_run_on_across_scene_loads) {
@@ -53,7 +53,7 @@ TEST(advert_timers, the_timers_run_on_across_scene_loads) {
   a.step_seconds(30.0);
   a.load_single("another_scene", {{{"name", "another_thing"}}});
   ASSERT_EQ(engine::world::instance().find("/first_thing"), nullptr) << "the first scene went";
-  ASSERT_NE(TreasureBox::Instance, nullptr) << "kept across the load";
+  ASSERT_NE(pellimor::advert_timers::s_instance, nullptr) << "kept across the load";
   auto t = a.times_when_growing(20.0, {interstitial_requests});
   expect_times(t[0], {45}, 0.1f);
 }
@@ -70,7 +70,7 @@ TEST(advert_timers, with_adverts_off_nothing_is_scheduled_or_shown) {
     EXPECT_EQ(mobile_test::calls_starting(c), 0) << c;
   EXPECT_FALSE(engine::ads::control::interstitial_showing());
   EXPECT_TRUE(engine::ads::control::notifications().empty());
-  EXPECT_FALSE(EyeManager::Instance->eyePanel->active_self());
+  EXPECT_FALSE(pellimor::eye_care_panel::s_instance->m_eye_panel->active_self());
   EXPECT_FALSE(engine::world::instance().find("/ad_root/hint_prompt/panel")->active_self());
 }
 

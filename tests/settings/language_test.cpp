@@ -143,7 +143,7 @@ TEST_F(shipped_texts, all_37_assets_load_without_an_error) {
       &ls->m_lvl_1_outro_dialogue_good, &ls->m_lvl_2_outro_dialogue_good, &ls->m_lvl_3_outro_dialogue_good,
       &ls->m_lvl_4_outro_dialogue_good, &ls->m_lvl_5_outro_dialogue_good, &ls->m_skip, &ls->m_days,
       &ls->m_titles, &ls->m_options, &ls->m_options_off_on, &ls->m_pause_header, &ls->m_pause_menu,
-      &ls->m_main_menu, &ls->m_loading, &ls->m_weapon_names, &ls->m_tutorial, &ls->m_instrument_desc,
+      &ls->m_main_menu, &ls->m_loading, &ls->m_instrument_names, &ls->m_tutorial, &ls->m_instrument_desc,
       &ls->m_new_game_intro, &ls->m_hints, &ls->m_hints_1_2, &ls->m_new_game_menu, &ls->m_gamepad_disconnect,
       &ls->m_the_end};
   for (const auto* t : tables) {
@@ -155,7 +155,7 @@ TEST_F(shipped_texts, all_37_assets_load_without_an_error) {
   // The positions the screens read.
   const auto cn = help_lib::get_current_language();
   EXPECT_EQ(ls->m_scan_results[cn].size(), 45u);
-  EXPECT_EQ(ls->m_weapon_names[cn].size(), 6u);
+  EXPECT_EQ(ls->m_instrument_names[cn].size(), 6u);
   EXPECT_EQ(ls->m_options[cn].size(), 12u);
   EXPECT_EQ(ls->m_main_menu[cn].size(), 6u);
   EXPECT_EQ(ls->m_days[cn].size(), 5u);

@@ -196,12 +196,12 @@ TEST_F(options, print_logs_the_eleven_bare_values) {
 
 TEST_F(options, the_loader_starts_the_store_and_reads_the_options) {
   engine::store::control::reset();
-  help_lib::try_shutdown_steam();
+  help_lib::try_disconnect_store();
   w.create("options_loader").add_component<pellimor::game_options_loader>();
-  EXPECT_TRUE(help_lib::s_steam);
+  EXPECT_TRUE(help_lib::s_store_connected);
   EXPECT_EQ(now(), k_defaults);
   EXPECT_TRUE(std::filesystem::exists(file()));
-  help_lib::try_shutdown_steam();
+  help_lib::try_disconnect_store();
   engine::store::control::reset();
 }
 
@@ -220,7 +220,7 @@ TEST(options_scene, a_scene_carrying_the_loader_creates_the_file_in_a_fresh_fold
   EXPECT_EQ(doc["look_sensitivity"], 10);
   EXPECT_EQ(doc["dithering"], 1);
   EXPECT_EQ(doc["music_volume"], 10);
-  help_lib::try_shutdown_steam();
+  help_lib::try_disconnect_store();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/render_texture.hpp"
 #include "platform/ui/raw_image.hpp"
-#include "settings/PSX_Dither_ImageEffect.hpp"
+#include "settings/dither_effect.hpp"
 #include "settings/game_options.hpp"
 #include "settings/help_lib_settings.hpp"
 
@@ -113,7 +113,7 @@ TEST(dither_effect, the_camera_picture_passes_through_the_dither_when_enabled) {
   auto* cam = cam_object.add_component<engine::camera>();
   cam->m_target_texture = &target;
   cam->m_background = {0.51f, 0.51f, 0.51f, 1.0f};  // between two of the 32 levels
-  auto* effect = cam_object.add_component<pellimor::PSX_Dither_ImageEffect>();
+  auto* effect = cam_object.add_component<pellimor::dither_effect>();
   EXPECT_EQ(help_lib::get_dither_effect(), effect);
 
   effect->set_enabled(false);

@@ -46,7 +46,7 @@ struct outro : ::testing::Test {
   pellimor::level_intro_outro_controller* controller = nullptr;
   void SetUp() override { engine::store::control::reset(); }
   void TearDown() override {
-    help_lib::try_shutdown_steam();
+    help_lib::try_disconnect_store();
     engine::store::control::reset();
   }
   void open(int seq, const nlohmann::json& prog) {

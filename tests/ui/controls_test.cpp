@@ -31,7 +31,7 @@ nlohmann::json menu_scene(nlohmann::json on_click) {
 
 const nlohmann::json good_calls = {
     {{"target", "/ui/target"}, {"component", "ui_probe"}, {"method", "OnClick_Test"}},
-    {{"target", "/ui/target"}, {"method", "OnClick_Weapon"}, {"argument", 3}}};
+    {{"target", "/ui/target"}, {"method", "OnClick_Instrument"}, {"argument", 3}}};
 
 struct controls : test::ui_world {
   void tap(vec2 at) {
@@ -48,7 +48,7 @@ TEST_F(controls, a_tap_calls_the_methods_bound_in_the_scene) {
   find<engine::ui::button>("/ui/ok")->on_click().add_listener([&] { ++listened; });
   tap({640, 360});
   EXPECT_EQ(probe->calls, 1);
-  EXPECT_EQ(probe->weapon, 3);
+  EXPECT_EQ(probe->instrument_id, 3);
   EXPECT_EQ(listened, 1);
   tap({900, 360});  // beside the button
   EXPECT_EQ(probe->calls, 1);
@@ -77,8 +77,8 @@ TEST_F(controls, bad_bindings_are_data_errors) {
       {{{"target", "/ui/target"}, {"method", "OnClick_Nothing"}}},
       {{{"target", "/ui/nobody"}, {"method", "OnClick_Test"}}},
       {{{"target", "/ui/target"}, {"component", "button"}, {"method", "OnClick_Test"}}},
-      {{{"target", "/ui/target"}, {"method", "OnClick_Weapon"}}},
-      {{{"target", "/ui/target"}, {"method", "OnClick_Weapon"}, {"argument", "three"}}},
+      {{{"target", "/ui/target"}, {"method", "OnClick_Instrument"}}},
+      {{{"target", "/ui/target"}, {"method", "OnClick_Instrument"}, {"argument", "three"}}},
       {{{"target", "/ui/target"}, {"method", "OnClick_Test"}, {"argument", 1}}},
       {{{"method", "OnClick_Test"}}},
   };

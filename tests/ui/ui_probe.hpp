@@ -25,7 +25,7 @@ class ui_probe : public engine::component,
   engine::ui::pointer_event_data last;
   int calls = 0;
   float value = 0.0f;
-  int weapon = -1;
+  int instrument_id = -1;
 
   void on_pointer_down(engine::ui::pointer_event_data& e) override { note("down", e); }
   void on_pointer_up(engine::ui::pointer_event_data& e) override { note("up", e); }
@@ -38,7 +38,7 @@ class ui_probe : public engine::component,
 
   // Methods bound from scene files.
   void OnClick_Test() { ++calls; }
-  void OnClick_Weapon(int index) { weapon = index; }
+  void OnClick_Instrument(int index) { instrument_id = index; }
   void on_volume(float v) { value = v; }
 
  private:

@@ -8,7 +8,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
 #include "view/gameplay_camera.hpp"
-#include "view/my_global_data.hpp"
+#include "view/touch_fire_state.hpp"
 
 namespace ctl = engine::input::control;
 using pellimor::gameplay_camera;
@@ -17,7 +17,7 @@ namespace {
 
 struct desktop_controls : ::testing::Test {
   engine::headless_world w{{.frame_time = 0.02}};
-  void TearDown() override { MyGlobalData::b_isPressed = false; }
+  void TearDown() override { pellimor::touch_fire_state::s_is_pressed = false; }
   void load(bool desktop) {
     auto launch = engine::current_launch();
     if (desktop) launch.extra["--desktop-controls"] = "";

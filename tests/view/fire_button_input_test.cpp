@@ -3,7 +3,7 @@
 #include "frame/player_command.hpp"
 #include "platform/app/headless_world.hpp"
 #include "platform/input/input.hpp"
-#include "view/my_global_data.hpp"
+#include "view/touch_fire_state.hpp"
 #include "view/player_input.hpp"
 #include "view/view_lib.hpp"
 
@@ -29,7 +29,7 @@ void fire(bool held) {
 
 struct fire_button_input : ::testing::Test {
   void SetUp() override {
-    MyGlobalData::b_isPressed = false;
+    pellimor::touch_fire_state::s_is_pressed = false;
     view_lib::s_fire_button_held = false;
   }
   void TearDown() override { player_command::set_current({}); }
@@ -78,7 +78,7 @@ TEST_F(fire_button_input, the_devices_fire_is_the_trigger_beside_a_gamepad_else_
   ctl::set_devices(true, false, true);
   ctl::pad_connected(false);
   EXPECT_FALSE(device_fire()) << "no gamepad and no mouse";
-  MyGlobalData::b_isPressed = true;
+  pellimor::touch_fire_state::s_is_pressed = true;
   EXPECT_TRUE(pellimor::player_input::read().fire);
 }
 

@@ -12,7 +12,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
 #include "settings/game_options.hpp"
-#include "view/btn_fire.hpp"
+#include "view/up_down_button.hpp"
 #include "view/gameplay_camera.hpp"
 #include "view/input_slide_on_image.hpp"
 #include "view/stick_controller.hpp"
@@ -177,11 +177,11 @@ TEST_F(camera_test, a_gamepad_silences_keyboard_and_mouse) {
 
 TEST_F(camera_test, touch_input_reads_the_stick_the_buttons_and_the_look_area) {
   cam->b_useMobile = true;
-  auto* stick = engine::world::instance().find("/knob")->get_component<StickController>();
-  auto* up = engine::world::instance().find("/up")->get_component<Btn_Fire>();
-  auto* down = engine::world::instance().find("/down")->get_component<Btn_Fire>();
-  stick->dire = vec2(0.6f, 0.8f);
-  up->b_isPress = down->b_isPress = true;
+  auto* stick = engine::world::instance().find("/knob")->get_component<pellimor::stick_controller>();
+  auto* up = engine::world::instance().find("/up")->get_component<pellimor::up_down_button>();
+  auto* down = engine::world::instance().find("/down")->get_component<pellimor::up_down_button>();
+  stick->m_direction = vec2(0.6f, 0.8f);
+  up->m_is_pressed = down->m_is_pressed = true;
   hold(key::s);  // the keyboard is not read on touch
   w.step(1);
   EXPECT_EQ(cam->m_movementInput, vec3(0.6f, 1.0f, 0.8f)) << "with both buttons held the camera rises";

@@ -42,7 +42,7 @@ physics_material physics_material::from_json(const nlohmann::json& doc, const st
     if (k == "dynamic_friction") {
       m.m_dynamic_friction = parse_number(*it, file, k);
     } else if (k == "static_friction") {
-      m.m_static_friction = parse_number(*it, file, k);
+      parse_number(*it, file, k);  // checked, not used: see the header
     } else if (k == "bounciness") {
       m.m_bounciness = std::min(parse_number(*it, file, k), 1.0f);
     } else if (k == "friction_combine") {

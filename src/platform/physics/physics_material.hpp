@@ -1,10 +1,12 @@
 #pragma once
 // Friction and bounciness of a surface, shared by the colliders that use it. Loaded from JSON
 // under "physics_materials/":
-//   {"dynamic_friction": 0.6, "static_friction": 0.6, "bounciness": 0,
+//   {"dynamic_friction": 0.6, "bounciness": 0,
 //    "friction_combine": "average", "bounce_combine": "maximum"}
 // Every member is optional. When two colliders touch, the combine mode of higher rank decides
-// (average < minimum < multiply < maximum) how their values mix.
+// (average < minimum < multiply < maximum) how their values mix. Bullet has one friction
+// coefficient for sliding and resting contacts alike, so a "static_friction" member, which
+// the stored materials carry, is accepted and ignored.
 #include <string>
 
 #include "platform/scene/field_io.hpp"
@@ -17,7 +19,6 @@ class physics_material {
  public:
   std::string m_name;
   float m_dynamic_friction = 0.6f;
-  float m_static_friction = 0.6f;
   float m_bounciness = 0.0f;
   material_combine m_friction_combine = material_combine::average;
   material_combine m_bounce_combine = material_combine::average;

@@ -2,7 +2,7 @@
 // What a button or slider calls: listeners added in code, and calls bound in the scene to
 // registered methods of components by name. Scene form (an array):
 //   [{"target": "/menu", "component": "main_menu_controller", "method": "OnClick_Continue"},
-//    {"target": "/level", "method": "OnClick_Weapon", "argument": 3}]
+//    {"target": "/level", "method": "OnClick_Instrument", "argument": 3}]
 // Without "argument", a method that takes a number receives the event's value (a slider's).
 #include <functional>
 #include <vector>

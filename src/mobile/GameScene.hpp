@@ -1,9 +1,0 @@
-#pragma once
-// Quiets the SDK's age-verification component once the game runs: no loading panel, no
-// on-screen log.
-#include "platform/scene/component.hpp"
-
-class GameScene : public engine::component {
- public:
-  void start() override;
-};
