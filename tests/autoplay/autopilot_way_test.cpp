@@ -6,6 +6,7 @@
 #include "autoplay/autopilot.hpp"
 #include "flow/level_controller.hpp"
 #include "frame/help_lib.hpp"
+#include "levels/step_entry.hpp"
 #include "menus/pause_ui.hpp"
 #include "platform/ads/ads_service.hpp"
 #include "platform/app/headless_world.hpp"
@@ -39,12 +40,8 @@ TEST_F(autopilot_way, it_backs_out_of_the_screens_behind_the_pause_menu_and_play
   pellimor::autopilot pilot;
   ASSERT_TRUE(pilot.start(engine::current_launch()));
   w.loop().set_input_feed([&](std::uint64_t) { pilot.begin_frame(); });
-  engine::scene_manager::load_scene_now("level_base_scene");
-  for (int i = 0; i < 30 && engine::scene_manager::scene_count() < 3; ++i) w.step();
-  auto* lc = level_controller::get();
-  ASSERT_NE(lc, nullptr);
-  for (int i = 0; i < 400 && lc->game_state() != level_controller::c_play_state; ++i) w.step();
-  ASSERT_EQ(lc->game_state(), level_controller::c_play_state);
+  auto* lc = test::play_step(w);
+  ASSERT_NE(lc, nullptr) << "the step never came to play";
   w.step(60);
 
   auto* pause = pause_ui::get();

@@ -10,6 +10,7 @@
 #include "flow/level_controller.hpp"
 #include "frame/help_lib.hpp"
 #include "frame/level_sequence.hpp"
+#include "levels/step_entry.hpp"
 #include "platform/app/headless_world.hpp"
 #include "platform/app/launch_options.hpp"
 #include "platform/input/input.hpp"
@@ -44,12 +45,8 @@ TEST_P(glide, forward_alone_reaches_the_end_of_the_way) {
   launch.extra["--gameplay-scene"] = GetParam();
   launch.extra["--desktop-controls"] = "";
   engine::set_current_launch(launch);
-  engine::scene_manager::load_scene_now("level_base_scene");
-  for (int i = 0; i < 30 && engine::scene_manager::scene_count() < 3; ++i) w.step();
-  auto* lc = pellimor::level_controller::get();
-  ASSERT_NE(lc, nullptr);
-  for (int i = 0; i < 400 && lc->game_state() != pellimor::level_controller::c_play_state; ++i) w.step();
-  ASSERT_EQ(lc->game_state(), pellimor::level_controller::c_play_state);
+  auto* lc = test::play_step(w);
+  ASSERT_NE(lc, nullptr) << "the step never came to play";
   pellimor::autopilot_route route;
   ASSERT_TRUE(route.read_from_scene());
   auto* cam = pellimor::gameplay_camera::get();

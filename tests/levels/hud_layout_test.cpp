@@ -11,6 +11,7 @@
 #include "instruments/instrument_lib.hpp"
 #include "instruments/instrument_text_ui.hpp"
 #include "instruments/scan_progress_ui.hpp"
+#include "levels/step_entry.hpp"
 #include "menus/hint_ui_base.hpp"
 #include "menus/tutorial_ui.hpp"
 #include "platform/app/headless_world.hpp"
@@ -92,11 +93,8 @@ TEST_P(hud_layout, no_panel_bar_or_prompt_overlaps_a_touch_control) {
   auto launch = engine::current_launch();
   launch.extra["--gameplay-scene"] = step;
   engine::set_current_launch(launch);
-  engine::scene_manager::load_scene_now("level_base_scene");
-  for (int i = 0; i < 30 && engine::scene_manager::scene_count() < 3; ++i) w.step();
-  auto* lc = pellimor::level_controller::get();
-  ASSERT_NE(lc, nullptr);
-  for (int i = 0; i < 400 && lc->game_state() != pellimor::level_controller::c_play_state; ++i) w.step();
+  auto* lc = test::play_step(w);
+  ASSERT_NE(lc, nullptr) << "the step never came to play";
 
   // As far out as each goes: the scan bar full, the name card up; then in turn the description
   // card and every tutorial and hint panel (the card holds the prompts back while it is open).

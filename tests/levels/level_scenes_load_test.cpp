@@ -9,6 +9,7 @@
 #include "frame/level_sequence.hpp"
 #include "instruments/crosshair_ui.hpp"
 #include "instruments/scan_progress_ui.hpp"
+#include "levels/step_entry.hpp"
 #include "platform/app/headless_world.hpp"
 #include "platform/app/launch_options.hpp"
 #include "platform/io/resources.hpp"
@@ -44,9 +45,7 @@ TEST_P(level_scene_load, builds_in_the_level_frame_with_its_panels_and_its_thing
   auto launch = engine::current_launch();
   launch.extra["--gameplay-scene"] = GetParam();
   engine::set_current_launch(launch);
-  engine::scene_manager::load_scene_now("level_base_scene");
-  for (int i = 0; i < 30 && engine::scene_manager::scene_count() < 3; ++i) w.step();
-  ASSERT_EQ(engine::scene_manager::scene_count(), 3) << "the step and the scan result joined the frame";
+  ASSERT_TRUE(test::load_step(w)) << "the step and the scan result joined the frame";
 
   // What the scanner shows while it works: the panel exists, hidden until a scan is under way.
   auto* panel = pellimor::scan_progress_ui::get();

@@ -8,6 +8,7 @@
 #include "frame/help_lib.hpp"
 #include "frame/persistent_data.hpp"
 #include "instruments/grabber.hpp"
+#include "levels/step_entry.hpp"
 #include "platform/app/headless_world.hpp"
 #include "platform/app/launch_options.hpp"
 #include "platform/input/input.hpp"
@@ -56,12 +57,8 @@ TEST_P(grab_and_pull, a_press_on_fire_catches_the_hook_and_a_drag_pulls_it_out) 
   auto launch = engine::current_launch();
   launch.extra["--gameplay-scene"] = "level_3_1_scene";
   engine::set_current_launch(launch);
-  engine::scene_manager::load_scene_now("level_base_scene");
-  for (int i = 0; i < 30 && engine::scene_manager::scene_count() < 3; ++i) w.step();
-  auto* lc = level_controller::get();
-  ASSERT_NE(lc, nullptr);
-  for (int i = 0; i < 400 && lc->game_state() != pellimor::level_controller::c_play_state; ++i) w.step();
-  ASSERT_EQ(lc->game_state(), pellimor::level_controller::c_play_state);
+  auto* lc = test::play_step(w);
+  ASSERT_NE(lc, nullptr) << "the step never came to play";
   // Every instrument's description was seen already.
   if (auto* pd = pellimor::persistent_data::get()) pd->m_wh.fill(1);
 
