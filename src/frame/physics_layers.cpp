@@ -22,4 +22,11 @@ int physics_layers::named(std::string_view name) {
                            std::string(name) + "\"");
 }
 
+const physics_layers::game_layers& physics_layers::game() {
+  static const game_layers layers{named("default"),      named("ignore_raycast"),   named("colon"),
+                                  named("camera"),       named("scan_results"),     named("tutorial_trigger"),
+                                  named("obstruction")};
+  return layers;
+}
+
 }  // namespace pellimor

@@ -10,13 +10,19 @@ namespace pellimor::physics_layers {
 // The layer of that name in the loaded settings.
 int named(std::string_view name);
 
-inline int default_layer() { return named("default"); }
-inline int ignore_raycast() { return named("ignore_raycast"); }
-inline int colon() { return named("colon"); }
-inline int camera() { return named("camera"); }
-inline int scan_results() { return named("scan_results"); }
-inline int tutorial_trigger() { return named("tutorial_trigger"); }
-inline int obstruction() { return named("obstruction"); }
+// The game's own layers, each looked up once: rays ask for their masks every frame.
+struct game_layers {
+  int default_layer, ignore_raycast, colon, camera, scan_results, tutorial_trigger, obstruction;
+};
+const game_layers& game();
+
+inline int default_layer() { return game().default_layer; }
+inline int ignore_raycast() { return game().ignore_raycast; }
+inline int colon() { return game().colon; }
+inline int camera() { return game().camera; }
+inline int scan_results() { return game().scan_results; }
+inline int tutorial_trigger() { return game().tutorial_trigger; }
+inline int obstruction() { return game().obstruction; }
 
 // A ray's mask of the one layer.
 inline std::uint32_t only(int layer) { return 1u << layer; }
